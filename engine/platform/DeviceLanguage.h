@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+enum class DeviceLanguage {
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    English,
+    French,
+    German,
+    Indonesian,
+    Japanese,
+    Korean,
+    Portuguese,
+    Spanish,
+    Turkish,
+    Vietnamese,
+    Other,
+};
+
+/// The enumerator's own name, such as "Japanese".
+std::string_view LanguageName(DeviceLanguage language);
+std::optional<DeviceLanguage> LanguageNamed(std::string_view name);
+/// The two-letter code, such as "ja"; empty for `Other`.
+std::string_view LanguageCode(DeviceLanguage language);
+/// The language of a system locale, such as ("zh", "TW").
+DeviceLanguage LanguageOfLocale(std::string_view code, std::string_view country);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+/// Integers and strings that survive a restart. Reads and writes are in memory; `Save` makes them last.
+class SettingsStore {
+public:
+    /// Never fails: a damaged file is set aside, and an unwritable folder leaves the store in memory only.
+    explicit SettingsStore(const std::filesystem::path& folder);
+    /// Saves.
+    ~SettingsStore();
+
+    bool HasKey(const std::string& key) const;
+    /// `fallback` when the key is missing or holds a string.
+    int GetInt(const std::string& key, int fallback = 0) const;
+    /// Empty when the key is missing or holds an integer.
+    std::string GetString(const std::string& key) const;
+    /// True only for the text "True", in any letter case.
+    bool GetBool(const std::string& key) const;
+
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, const std::string& value);
+    /// Stores "True" or "False".
+    void SetBool(const std::string& key, bool value);
+
+    /// Writes what changed since the last save, in one transaction.
+    void Save();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};

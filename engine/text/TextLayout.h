@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/draw/Texture.h"
+#include "engine/platform/DeviceLanguage.h"
+
+/// Lengths are in the caller's units, whatever those are.
+struct TextStyle {
+    DeviceLanguage language = DeviceLanguage::English;  ///< Chooses the face; another fills in what it lacks.
+    float size = 32;                                    ///< The height of an em.
+    float minSize = 0;                                  ///< If above 0, the text shrinks this far to fit its box.
+    Vec2 align{0.5f, 0.5f};                             ///< 0 is left or bottom, 1 is right or top.
+    bool wrap = true;
+    bool rich = true;  ///< Whether <color=green> and <color=#rrggbb[aa]> are markup.
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// A stretch of one line in one face and one colour, drawn white to be tinted.
+struct TextPicture {
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+    std::optional<Color> color;
+};
+
+/// A text broken into lines and placed in a box (y up). The layout is the same at every resolution.
+class TextLayout {
+public:
+    TextLayout(std::string_view text, const TextStyle& style, const Rect& box);
+
+    /// The size after shrinking.
+    float FontSize() const;
+    /// False if the text spills out of its box.
+    bool Fits() const;
+    /// Around all lines; for an empty text, a line of no width where it would begin.
+    Rect Bounds() const;
+    /// Where the first occurrence of `word` stands, one line high. No-break spaces keep a phrase on one line.
+    std::optional<Rect> Find(std::string_view word) const;
+    std::vector<TextPicture> Render(float pixelsPerUnit) const;
+};
+
+/// The characters of `text` that no face has.
+std::string MissingCharacters(std::string_view text, DeviceLanguage language);
