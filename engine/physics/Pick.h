@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+/// The objects with a pickable collider at a world point, frontmost first: by depth, sorting order, then hierarchy.
+std::vector<SceneObject> PickAll(Vec2 point, std::optional<int> layer = {});
+/// The frontmost of them, or none.
+SceneObject Pick(Vec2 point, std::optional<int> layer = {});
