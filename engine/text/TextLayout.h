@@ -9,6 +9,10 @@
 #include "engine/base/Math.h"
 #include "engine/draw/Texture.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/Markup.h"
+
+class Font;
 
 /// Lengths are in the caller's units, whatever those are.
 struct TextStyle {
@@ -43,6 +47,22 @@ public:
     /// Where the first occurrence of `word` stands, one line high. No-break spaces keep a phrase on one line.
     std::optional<Rect> Find(std::string_view word) const;
     std::vector<TextPicture> Render(float pixelsPerUnit) const;
+
+private:
+    void Measure(DeviceLanguage language);
+    void BreakLines(const TextStyle& style);
+    float Width(TextRange range) const;
+    Rect LineRect(std::size_t line) const;
+    Rect RangeRect(std::size_t line, TextRange range) const;
+    std::optional<TextPicture> RenderRun(std::size_t line, TextRange run, float pixelsPerUnit) const;
+
+    ColoredText content;
+    Rect box;
+    Vec2 align;
+    float size;
+    std::vector<Font*> fonts;    ///< For each character.
+    std::vector<float> offsets;  ///< Ems from the start of the text to each character, and to the end.
+    std::vector<TextRange> lines;
 };
 
 /// The characters of `text` that no face has.

@@ -1,0 +1,130 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/draw/Rasterizer.h"
+#include "engine/draw/TextureUploads.h"
+
+namespace {
+
+// Linear filtering starts to skip texels at two to a pixel.
+constexpr float MaxTexelsPerPixel = 1.8f;
+
+Region Rounded(const Rect& rect) { return {glm::round(rect.min), glm::round(rect.max)}; }
+
+// From the screen (y up) to `area` (y down).
+Affine Placement(PixelSize screen, Region area) {
+    const Vec2 scale = Vec2(area.Size()) / Vec2(screen);
+    return {{scale.x, 0}, {0, -scale.y}, {area.min.x, area.max.y}};
+}
+
+// The less squeezed direction decides, so that a squashed sprite stays sharp.
+int LevelFor(const Triangle& t, PixelSize texels) {
+    const Affine toPixels{t[1].position - t[0].position, t[2].position - t[0].position, {}};
+    const Affine toTexels{(t[1].uv - t[0].uv) * Vec2(texels), (t[2].uv - t[0].uv) * Vec2(texels), {}};
+    const Affine texel = toPixels * toTexels.Inverse();
+    const float pixelsPerTexel = std::max(Length(texel.x), Length(texel.y));
+    if (pixelsPerTexel == 0) return 0;
+    int level = 0;
+    while (level + 1 < Texture::Levels && pixelsPerTexel * (1 << level) * MaxTexelsPerPixel < 1) ++level;
+    return level;
+}
+
+// Calls `draw(batch, clip, triangle, level)` for each triangle that may show, placed in `area`.
+template <class Function>
+void ForEachTriangle(const DrawList& picture, Region area, Function draw) {
+    const Affine placement = Placement(picture.screen, area);
+    const Rect screen{{}, picture.screen};
+    for (const Batch& batch : picture.batches) {
+        const Rect visible = batch.clip.value_or(screen).Intersection(screen);
+        if (batch.color.a <= 0 || visible.Size().x <= 0 || visible.Size().y <= 0) continue;
+        const Region clip = Rounded(placement.Bounds(visible));
+        if (clip.Empty()) continue;
+        for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+            Triangle triangle;
+            for (int i = 0; i < 3; ++i) triangle[i] = batch.vertices[batch.indices[first + i]];
+            const Rect corner = Rect::Around(triangle[0].position, {});
+            if (!corner.Including(triangle[1].position).Including(triangle[2].position).Overlaps(visible)) continue;
+
+            for (Vertex& vertex : triangle) vertex.position = placement.Point(vertex.position);
+            const int level = batch.texture ? LevelFor(triangle, batch.texture->Size()) : 0;
+            if (level > 0) {
+                // A level's size is rounded up, so it covers a little more than the picture.
+                const Vec2 exact = Vec2(batch.texture->Size()) / static_cast<float>(1 << level);
+                for (Vertex& vertex : triangle) vertex.uv *= exact / glm::ceil(exact);
+            }
+            draw(batch, clip, triangle, level);
+        }
+    }
+}
+
+Texel Background(const DrawList& picture) { return ToTexel({Vec3(picture.background), 1}); }
+
+}  // namespace
+
+struct Renderer::State {
+    explicit State(SDL_Renderer* output) : output(output), uploads(std::make_shared<TextureUploads>(output)) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(output, &info);
+        software = info.flags & SDL_RENDERER_SOFTWARE;
+    }
+
+    void DrawAccelerated(const DrawList& picture, Region area) {
+        const Texel background = Background(picture);
+        const SDL_Rect whole = ToSdl(area);
+        SDL_SetRenderDrawBlendMode(output, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(output, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(output, &whole);
+        // SDL joins consecutive triangles with the same texture and clip into one draw call.
+        ForEachTriangle(picture, area, [&](const Batch& batch, Region clip, const Triangle& triangle, int level) {
+            SDL_Texture* texture = batch.texture ? uploads->Get(*batch.texture, level) : nullptr;
+            if (batch.texture && !texture) return;
+            const SDL_Rect clipRect = ToSdl(clip);
+            const Texel tint = ToTexel(batch.color);
+            const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+            SDL_RenderSetClipRect(output, &clipRect);
+            SDL_RenderGeometryRaw(output, texture, &triangle[0].position.x, sizeof(Vertex), &color, 0,
+                                  &triangle[0].uv.x, sizeof(Vertex), 3, nullptr, 0, 0);
+        });
+        SDL_RenderSetClipRect(output, nullptr);
+    }
+
+    void DrawInSoftware(const DrawList& picture) {
+        Bitmap pixels = Bitmap::Filled(frameSize, Background(picture));
+        ForEachTriangle(picture, {{}, frameSize},
+                        [&](const Batch& batch, Region clip, const Triangle& triangle, int level) {
+                            const Bitmap* texture = batch.texture ? batch.texture->Level(level) : nullptr;
+                            if (batch.texture && !texture) return;
+                            FillTriangle(pixels, clip, triangle, texture, ToTexel(batch.color));
+                        });
+        SDL_UpdateTexture(frame.get(), nullptr, pixels.texels.data(), pixels.Pitch());
+    }
+
+    void DrawFrame(const DrawList& picture, PixelSize size) {
+        if (size != frameSize) frame = CreateSdlTexture(output, SDL_TEXTUREACCESS_TARGET, size);
+        frameSize = size;
+        if (software) return DrawInSoftware(picture);
+        SDL_Texture* previous = SDL_GetRenderTarget(output);
+        SDL_SetRenderTarget(output, frame.get());
+        DrawAccelerated(picture, {{}, size});
+        SDL_SetRenderTarget(output, previous);
+    }
+
+    SDL_Renderer* output;
+    bool software = false;
+    std::shared_ptr<TextureUploads> uploads;
+    SdlHandle<SDL_Texture> frame;  ///< The upright screen, when it cannot be drawn straight to the output.
+    PixelSize frameSize{};
+};
+
+Renderer::Renderer(SDL_Renderer* output) : state(std::make_unique<State>(output)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& picture, const Rect& target, float degrees) {
+    const Region area = Rounded(target);
+    if (area.Empty() || Bitmap::Count(picture.screen) == 0) return;
+    if (!state->software && degrees == 0) return state->DrawAccelerated(picture, area);
+
+    state->DrawFrame(picture, area.Size());
+    const SDL_Rect destination = ToSdl(area);
+    SDL_RenderCopyEx(state->output, state->frame.get(), nullptr, &destination, -degrees, nullptr, SDL_FLIP_NONE);
+}

@@ -1,0 +1,102 @@
+#include "engine/draw/Texture.h"
+
+#include <SDL_image.h>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/draw/SdlHandle.h"
+#include "engine/draw/TextureObserver.h"
+
+namespace {
+
+// Weighted by alpha, so that the colour of clear texels does not leak into an outline.
+Texel Average(Texel p, Texel q, Texel r, Texel s) {
+    const int alpha = p.a + q.a + r.a + s.a;
+    const auto channel = [&](std::uint8_t Texel::*c) -> std::uint8_t {
+        if (alpha == 0 || alpha == 4 * 255) return (p.*c + q.*c + r.*c + s.*c + 2) / 4;
+        return (p.*c * p.a + q.*c * q.a + r.*c * r.a + s.*c * s.a + alpha / 2) / alpha;
+    };
+    return {channel(&Texel::r), channel(&Texel::g), channel(&Texel::b), static_cast<std::uint8_t>((alpha + 2) / 4)};
+}
+
+void Halve(const Bitmap& full, Bitmap& half, Region region) {
+    for (int y = region.min.y; y < region.max.y; ++y) {
+        const Texel* above = &full.At(0, 2 * y);
+        const Texel* below = &full.At(0, std::min(2 * y + 1, full.size.y - 1));
+        for (int x = region.min.x; x < region.max.x; ++x) {
+            const int right = std::min(2 * x + 1, full.size.x - 1);
+            half.At(x, y) = Average(above[2 * x], above[right], below[2 * x], below[right]);
+        }
+    }
+}
+
+}  // namespace
+
+Texture::Texture(std::filesystem::path file, PixelSize size) : file(std::move(file)), size(size) {}
+
+Texture::Texture(PixelSize size, std::vector<Texel> texels) : size(size), keepTexels(true) {
+    if (texels.size() != Bitmap::Count(size)) throw std::invalid_argument("The texels do not fill the texture");
+    levels[0] = {size, std::move(texels)};
+}
+
+Texture::~Texture() {
+    for (const auto& weak : observers) {
+        if (const auto observer = weak.lock()) observer->OnDestroyed(*this);
+    }
+}
+
+std::span<Texel> Texture::Texels() {
+    Decode();
+    keepTexels = true;
+    return levels[0].texels;
+}
+
+void Texture::MarkChanged(glm::ivec2 min, glm::ivec2 max) {
+    Region region = Region{min, max}.Intersection({{}, size});
+    if (region.Empty()) return;
+    for (const auto& weak : observers) {
+        if (const auto observer = weak.lock()) observer->OnChanged(*this, region);
+    }
+    for (int level = 1; level < Levels && !levels[level].texels.empty(); ++level) {
+        region = region.Halved();
+        Halve(levels[level - 1], levels[level], region);
+    }
+}
+
+const Bitmap* Texture::Level(int level) {
+    if (unreadable || Bitmap::Count(size) == 0) return nullptr;
+    try {
+        Decode();
+    } catch (const ResourceError& error) {
+        Log::Error("{}", error.what());
+        unreadable = true;
+        return nullptr;
+    }
+    for (int i = 1; i <= level; ++i) {
+        if (!levels[i].texels.empty()) continue;
+        const Region whole = Region{{}, levels[i - 1].size}.Halved();
+        levels[i] = Bitmap::Filled(whole.max, {});
+        Halve(levels[i - 1], levels[i], whole);
+    }
+    return &levels[level];
+}
+
+void Texture::ReleaseTexels() {
+    if (!keepTexels) levels = {};
+}
+
+void Texture::AddObserver(std::weak_ptr<TextureObserver> observer) { observers.push_back(std::move(observer)); }
+
+void Texture::Decode() {
+    if (keepTexels || !levels[0].texels.empty()) return;
+    SdlHandle<SDL_Surface> surface(IMG_Load(file.c_str()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) throw ResourceError(fmt::format("Cannot decode {}: {}", file.string(), SDL_GetError()));
+    if (PixelSize(surface->w, surface->h) != size) {
+        throw ResourceError(fmt::format("{} is not {}x{} pixels", file.string(), size.x, size.y));
+    }
+    const auto* first = static_cast<const Texel*>(surface->pixels);
+    levels[0] = {size, {first, first + Bitmap::Count(size)}};
+}

@@ -1,0 +1,135 @@
+#include "engine/text/Font.h"
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/base/Errors.h"
+#include "engine/draw/SdlHandle.h"
+#include "engine/text/Utf8.h"
+
+namespace {
+
+constexpr const char* LatinFile = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+constexpr const char* EastAsianFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+
+// The order of the faces in the collection.
+enum EastAsianFace { Japanese, Korean, Simplified, Traditional };
+
+// The faces are designed on a grid of this many units, so at this size their widths are exact.
+constexpr float MeasuringSize = 1000;
+// Sizes are whole points; a low resolution makes a point a fraction of a pixel.
+constexpr int PointsPerPixel = 24;
+constexpr int Dpi = 72 / PointsPerPixel;
+
+std::optional<EastAsianFace> EastAsianFaceOf(DeviceLanguage language) {
+    switch (language) {
+        case DeviceLanguage::Japanese:
+            return Japanese;
+        case DeviceLanguage::Korean:
+            return Korean;
+        case DeviceLanguage::Chinese:
+        case DeviceLanguage::ChineseSimplified:
+            return Simplified;
+        case DeviceLanguage::ChineseTraditional:
+            return Traditional;
+        default:
+            return {};
+    }
+}
+
+Font& Open(std::optional<EastAsianFace> eastAsian) {
+    static std::map<std::optional<EastAsianFace>, Font> fonts;
+    return fonts.try_emplace(eastAsian, eastAsian ? EastAsianFile : LatinFile, eastAsian ? *eastAsian : 0)
+        .first->second;
+}
+
+// Spaces on both sides keep ink that overhangs, as in "j" and "f", from shifting or widening the text.
+std::string Padded(std::u32string_view text) { return ' ' + EncodeUtf8(text) + ' '; }
+
+Font::Drawing Trimmed(const SDL_Surface& surface, Vec2 origin) {
+    const auto alphaAt = [&](int x, int y) -> std::uint8_t {
+        return static_cast<const Uint32*>(surface.pixels)[y * (surface.pitch / 4) + x] >> 24;
+    };
+    Region ink;
+    for (int y = 0; y < surface.h; ++y) {
+        int left = 0, right = surface.w;
+        while (left < right && alphaAt(left, y) == 0) ++left;
+        while (left < right && alphaAt(right - 1, y) == 0) --right;
+        if (left < right) ink = ink.Including({{left, y}, {right, y + 1}});
+    }
+    if (ink.Empty()) return {};
+
+    constexpr int border = 2;
+    const glm::ivec2 corner = ink.min - border;
+    Bitmap bitmap = Bitmap::Filled(ink.Size() + 2 * border, {255, 255, 255, 0});
+    for (int y = ink.min.y; y < ink.max.y; ++y) {
+        for (int x = ink.min.x; x < ink.max.x; ++x) bitmap.At(x - corner.x, y - corner.y).a = alphaAt(x, y);
+    }
+    return {std::move(bitmap), origin - Vec2(corner)};
+}
+
+}  // namespace
+
+struct Font::Face {
+    // The library counts its users, so it closes with the last face.
+    Face() { TTF_Init(); }
+    ~Face() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+
+    TTF_Font* font = nullptr;
+};
+
+bool Font::IsEastAsian(DeviceLanguage language) { return EastAsianFaceOf(language).has_value(); }
+
+Font& Font::For(char32_t code, DeviceLanguage language) {
+    Font& own = Open(EastAsianFaceOf(language));
+    if (code < ' ' || own.Has(code)) return own;
+    // The simplified face sets fullwidth punctuation close to the word before it.
+    Font& other = IsEastAsian(language) ? Open(std::nullopt) : Open(Simplified);
+    return other.Has(code) ? other : own;
+}
+
+Font::Font(const char* file, int index) : face(std::make_unique<Face>()) {
+    face->font = TTF_OpenFontIndex(file, 12, index);
+    if (!face->font) throw ResourceError(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+    TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT_SUBPIXEL);
+}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t code) const { return TTF_GlyphIsProvided32(face->font, code); }
+
+float Font::Advance(std::u32string_view text) {
+    // Kerning looks at the character before, and in Korean across a space too.
+    const std::size_t reach = text.size() > 2 && text[text.size() - 2] == ' ' ? 3 : 2;
+    text.remove_prefix(text.size() - std::min(text.size(), reach));
+    const auto [entry, isNew] = advances.try_emplace(std::u32string(text));
+    if (isNew) entry->second = PaddedWidth(text) - PaddedWidth(text.substr(0, text.size() - 1));
+    return entry->second;
+}
+
+Font::Drawing Font::Draw(std::u32string_view text, float pixelsPerEm) {
+    const float padding = Advance(U" ") * pixelsPerEm;
+    Resize(pixelsPerEm);
+    const SdlHandle<SDL_Surface> surface(
+        TTF_RenderUTF8_Blended(face->font, Padded(text).c_str(), {255, 255, 255, 255}));
+    return surface ? Trimmed(*surface, {padding, TTF_FontAscent(face->font)}) : Drawing{};
+}
+
+void Font::Resize(float pixelsPerEm) {
+    if (pixelsPerEm == size) return;
+    size = pixelsPerEm;
+    TTF_SetFontSizeDPI(face->font, static_cast<int>(std::lround(size * PointsPerPixel)), Dpi, Dpi);
+}
+
+float Font::PaddedWidth(std::u32string_view text) {
+    Resize(MeasuringSize);
+    int width = 0;
+    TTF_SizeUTF8(face->font, Padded(text).c_str(), &width, nullptr);
+    return width / MeasuringSize;
+}

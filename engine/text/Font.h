@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/platform/DeviceLanguage.h"
+
+/// One typeface. Faces are opened on first use and stay open.
+class Font {
+public:
+    /// White text, trimmed to its ink and a clear border.
+    struct Drawing {
+        Bitmap bitmap;  ///< Empty if nothing shows.
+        Vec2 origin;    ///< Where the baseline starts, in pixels from the top left.
+    };
+
+    /// Whether `language` is Chinese, Japanese or Korean.
+    static bool IsEastAsian(DeviceLanguage language);
+    /// The language's own face, or the other one if only that has `code`. Throws ResourceError for a missing file.
+    static Font& For(char32_t code, DeviceLanguage language);
+
+    /// `index` chooses a face from a collection.
+    Font(const char* file, int index);
+    ~Font();
+
+    bool Has(char32_t code) const;
+    /// How many ems the last character of `text` adds to it, kerning included.
+    float Advance(std::u32string_view text);
+    Drawing Draw(std::u32string_view text, float pixelsPerEm);
+
+private:
+    void Resize(float pixelsPerEm);
+    float PaddedWidth(std::u32string_view text);
+
+    struct Face;
+    std::unique_ptr<Face> face;
+    float size = 0;
+    std::unordered_map<std::u32string, float> advances;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+/// The characters from `begin` up to but not including `end`.
+struct TextRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+/// Chooses where the lines of one text end.
+class LineBreaker {
+public:
+    /// `offsets` holds where each character starts, and where the last one ends. Without `wrap`, only '\n' ends a line.
+    LineBreaker(std::u32string_view text, std::span<const float> offsets, bool wrap);
+
+    /// Lets the words that are longer than `width` break anywhere.
+    void SplitLongWords(float width);
+    /// As few lines as `width` allows, and at least one. `balanced` evens out their lengths.
+    std::vector<TextRange> Break(float width, bool balanced) const;
+
+private:
+    using Words = std::vector<TextRange>;
+
+    float Width(TextRange range) const { return offsets[range.end] - offsets[range.begin]; }
+    std::vector<TextRange> Fill(const Words& words, float width) const;
+    float BalancedWidth(const Words& words, float width) const;
+
+    std::span<const float> offsets;
+    std::vector<Words> paragraphs;
+};
