@@ -1,0 +1,55 @@
+#include "app/DesktopDevice.h"
+
+#include <ctime>
+#include <random>
+
+#include "app/Overlay.h"
+
+namespace {
+
+DeviceLanguage SystemLanguage() {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> first(SDL_GetPreferredLocales(), SDL_free);
+    if (!first || !first->language) return DeviceLanguage::English;
+    return LanguageOfLocale(first->language, first->country ? first->country : "");
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(PixelSize screen, std::optional<DeviceLanguage> language,
+                             Controls::ButtonFinder findButton)
+    : screen(screen),
+      language(language.value_or(SystemLanguage())),
+      window(screen),
+      controls(screen, std::move(findButton)) {}
+
+void DesktopDevice::Show(DrawList picture) {
+    if (const std::optional<Vec2> finger = controls.RestingFinger()) DrawRestingFinger(picture, *finger);
+    if (controls.ShowsHelp()) {
+        if (helpCard.empty()) helpCard = HelpCard(screen);
+        picture.batches.insert(picture.batches.end(), helpCard.begin(), helpCard.end());
+    }
+    window.Show(picture, controls.Degrees());
+}
+
+std::string DesktopDevice::Model() const { return SDL_GetPlatform(); }
+
+unsigned DesktopDevice::RandomSeed() const { return std::random_device()(); }
+
+LocalTime DesktopDevice::Now() const {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t time = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return LocalTime(floor<milliseconds>(now.time_since_epoch()) + seconds(local.tm_gmtoff));
+}
+
+void DesktopDevice::SetTextInput(bool active) {
+    controls.SetTyping(active);
+    if (active == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Controls.h"
+#include "app/Hardware.h"
+#include "app/Window.h"
+#include "engine/audio/Speaker.h"
+#include "engine/platform/Device.h"
+
+/// A phone made of a window, a mouse and a keyboard.
+class DesktopDevice final : public Device {
+public:
+    /// With no `language`, the system's is used.
+    DesktopDevice(PixelSize screen, std::optional<DeviceLanguage> language, Controls::ButtonFinder findButton);
+
+    void Handle(const SDL_Event& event) { controls.Handle(event, window.Size()); }
+    /// Shows the game's picture, with the resting finger and the help on top.
+    void Show(DrawList picture);
+
+    PixelSize ScreenSize() const override { return screen; }
+    DeviceLanguage Language() const override { return language; }
+    std::string Model() const override;
+    unsigned RandomSeed() const override;
+    LocalTime Now() const override;
+    DeviceInput ReadInput() override { return controls.NextFrame(hardware.Gravity()); }
+    void SetTextInput(bool active) override;
+    void Vibrate(float strength, float seconds) override { hardware.Vibrate(strength, seconds); }
+    std::unique_ptr<Sound> LoadSound(const std::filesystem::path& file) override { return speaker.Load(file); }
+
+private:
+    /// First in, last out: everything below uses SDL.
+    struct Shutdown {
+        ~Shutdown() { SDL_Quit(); }
+    } shutdown;
+
+    PixelSize screen;
+    DeviceLanguage language;
+    Window window;
+    Speaker speaker;
+    Hardware hardware;
+    Controls controls;
+    std::vector<Batch> helpCard;
+};

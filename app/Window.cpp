@@ -1,0 +1,61 @@
+#include "app/Window.h"
+
+#include <fmt/core.h>
+
+#include "app/Viewport.h"
+
+namespace {
+
+constexpr const char* Title = "Think Sideways (F1: controls)";
+constexpr float ShareOfDisplay = 0.9f;
+constexpr int SmallestSide = 160;
+
+template <class T>
+T* Required(T* made) {
+    if (!made) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
+    return made;
+}
+
+SDL_Window* OpenWindow(PixelSize screen) {
+    // Touches and the mouse each make their own fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Turning the phone over is a move in the game, so the system must not turn the picture.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_StopTextInput();
+
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return nullptr;
+    const Vec2 room = Vec2(display.w, display.h) * ShareOfDisplay / Vec2(screen);
+    const PixelSize size = glm::round(Vec2(screen) * std::min({room.x, room.y, 1.f}));
+    return SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+Window::Window(PixelSize screen)
+    : window(Required(OpenWindow(screen)), SDL_DestroyWindow),
+      output(Required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
+      renderer(output.get()) {
+    SDL_SetWindowMinimumSize(window.get(), SmallestSide, SmallestSide);
+}
+
+Vec2 Window::Size() const {
+    PixelSize size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::Show(const DrawList& picture, float degrees) {
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+    PixelSize pixels;
+    SDL_GetRendererOutputSize(output.get(), &pixels.x, &pixels.y);
+    SDL_SetRenderDrawColor(output.get(), 0x2e, 0x22, 0x1c, 0xff);
+    SDL_RenderClear(output.get());
+    renderer.Draw(picture, Viewport(picture.screen, pixels, degrees).Target(), degrees);
+    SDL_RenderPresent(output.get());
+}

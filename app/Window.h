@@ -1,0 +1,24 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/draw/Renderer.h"
+
+/// A resizable window that shows the phone's screen.
+class Window {
+public:
+    /// Opens at the largest size that suits the display. Throws std::runtime_error if there is none.
+    explicit Window(PixelSize screen);
+
+    /// In the units of mouse events, which on a dense display are larger than pixels.
+    Vec2 Size() const;
+    /// `degrees` is anticlockwise.
+    void Show(const DrawList& picture, float degrees);
+
+private:
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output;
+    Renderer renderer;
+};

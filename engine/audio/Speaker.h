@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/Sound.h"
+
+/// The audio device. Where there is none it warns once and its sounds play unheard. It must outlive them.
+class Speaker {
+public:
+    Speaker();
+    ~Speaker();
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+
+    /// Throws ResourceError for a missing or malformed file.
+    std::unique_ptr<Sound> Load(const std::filesystem::path& file);
+};

@@ -1,0 +1,60 @@
+#include "engine/storage/Database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Even reading in WAL mode writes side files, unless the file is declared immutable, which only a URI can do.
+std::string ImmutableUri(const std::string& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file) uri += fmt::format("%{:02X}", c);
+    return uri + "?immutable=1";
+}
+
+DatabaseError::Kind KindOf(int result) {
+    switch (result) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR:  // Our SQL is fixed, so the tables are not ours.
+            return DatabaseError::Kind::Damaged;
+        case SQLITE_BUSY:
+            return DatabaseError::Kind::Busy;
+        default:
+            return DatabaseError::Kind::Unavailable;
+    }
+}
+
+}  // namespace
+
+Database::Database(const std::string& file, Access access) : connection(nullptr, sqlite3_close_v2) {
+    sqlite3* opened = nullptr;
+    const int result =
+        access == Access::ReadWrite
+            ? sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+            : sqlite3_open_v2(ImmutableUri(file).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    connection.reset(opened);
+    Check(result);
+}
+
+void Database::SetPatience(int milliseconds) { sqlite3_busy_timeout(connection.get(), milliseconds); }
+
+Database::Statement Database::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+bool Database::Step(const Statement& statement) {
+    if (sqlite3_step(statement.get()) == SQLITE_ROW) return true;
+    Check(sqlite3_reset(statement.get()));
+    return false;
+}
+
+void Database::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+void Database::RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK) throw DatabaseError(KindOf(result), sqlite3_errmsg(connection.get()));
+}

@@ -1,0 +1,55 @@
+#include "engine/audio/Speaker.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+class SpeakerTest : public testing::Test {
+protected:
+    SpeakerTest() {
+        // A WAV header for 8-bit mono at 44,100 Hz, and a tenth of a second of it.
+        constexpr std::uint32_t Samples = 4410;
+        const std::uint32_t format[] = {16, 0x10001, 44100, 44100, 0x80001};
+        const std::uint32_t sizes[] = {Samples + 36, Samples};
+        const auto bytes = [](const auto& value) {
+            return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        std::ofstream(file) << "RIFF" << bytes(sizes[0]) << "WAVEfmt " << bytes(format) << "data" << bytes(sizes[1])
+                            << std::string(Samples, '\x80');
+        setenv("SDL_AUDIODRIVER", "absent", true);
+        Log::Divert([this](Log::Level, std::string_view) { ++warnings; });
+    }
+    ~SpeakerTest() override {
+        Log::Divert({});
+        std::filesystem::remove(file);
+    }
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / fmt::format("sound{}.wav", getpid());
+    int warnings = 0;
+};
+
+TEST_F(SpeakerTest, WithNoDeviceItWarnsOnceAndSoundsStillWork) {
+    Speaker speaker;
+    std::vector<std::unique_ptr<Sound>> sounds;
+    for (int i = 0; i < 12; ++i) sounds.emplace_back(speaker.Load(file))->Play(true);
+    sounds[0]->Pause();
+    sounds[1]->Stop();
+    sounds[2] = speaker.Load(file);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(sounds[i]->IsPlaying(), i > 2) << i;
+    sounds[0]->Play(true);
+    EXPECT_TRUE(sounds[0]->IsPlaying());
+
+    std::ofstream(file) << "not a sound";
+    EXPECT_THROW(speaker.Load(file), ResourceError);
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
