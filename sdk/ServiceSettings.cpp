@@ -1,0 +1,26 @@
+#include "sdk/ServiceSettings.h"
+
+#include <fmt/format.h>
+
+#include <pugixml.hpp>
+#include <stdexcept>
+
+namespace sdk {
+
+ServiceSettings::ServiceSettings(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    if (const auto result = document.load_file(file.c_str()); !result) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), result.description()));
+    }
+    for (const auto setting : document.child("Services").children("Setting")) {
+        values[setting.attribute("name").value()] = setting.attribute("value").value();
+    }
+}
+
+const std::string& ServiceSettings::Get(const std::string& name) const {
+    const auto found = values.find(name);
+    if (found == values.end()) throw std::runtime_error(fmt::format("missing service setting \"{}\"", name));
+    return found->second;
+}
+
+}  // namespace sdk

@@ -1,0 +1,51 @@
+#include "sdk/local/EventLog.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace sdk {
+namespace {
+
+constexpr std::array channelNames = {"ads",         "analytics", "profile", "backend",
+                                     "attribution", "social",    "review",  "haptics"};
+
+}  // namespace
+
+EventLog::EventLog(const std::filesystem::path& folder) : path(folder / "events.log") {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const auto size = std::filesystem::file_size(path, error);
+    firstRun = static_cast<bool>(error);
+    if (!firstRun) fileBytes = size;
+    file.open(path, std::ios::app);
+}
+
+void EventLog::Write(Event event) {
+    const std::string line = fmt::format("{} {} {}\n", channelNames.at(static_cast<std::size_t>(event.channel)),
+                                         event.name, ToJson(event.properties));
+    if (fileBytes + line.size() > maxFileBytes) StartNewFile();
+    file << line;
+    fileBytes += line.size();
+
+    ++counts[{event.channel, event.name}];
+    if (recent.size() == maxRecent) recent.pop_front();
+    recent.push_back(std::move(event));
+}
+
+void EventLog::Flush() { file.flush(); }
+
+int EventLog::Count(Channel channel, const std::string& name) const {
+    const auto found = counts.find({channel, name});
+    return found == counts.end() ? 0 : found->second;
+}
+
+void EventLog::StartNewFile() {
+    file.close();
+    std::error_code ignored;
+    std::filesystem::rename(path, path.parent_path() / "events.old.log", ignored);
+    file.open(path, std::ios::trunc);
+    fileBytes = 0;
+}
+
+}  // namespace sdk
