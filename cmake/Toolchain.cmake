@@ -13,8 +13,9 @@ endif()
 
 add_library(project_options INTERFACE)
 target_include_directories(project_options INTERFACE ${CMAKE_SOURCE_DIR})
-# Designated initialisers leave fields at their defaults on purpose.
-target_compile_options(project_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Designated initialisers leave fields at their defaults on purpose, and handles and vectors go by value.
+target_compile_options(project_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers
+                       -Wno-range-loop-construct)
 target_compile_definitions(project_options INTERFACE GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 if(SIDEWAYS_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -35,9 +36,10 @@ function(find_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A library of every source file in the given folders.
-function(add_part name kind)
+# A library of every source file in the given folders. Components register themselves and nothing refers to a level,
+# so it is linked whole.
+function(add_part name)
     find_sources(sources ${ARGN})
-    add_library(${name} ${kind} ${sources})
+    add_library(${name} OBJECT ${sources})
     use_project_settings(${name})
 endfunction()

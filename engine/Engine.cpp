@@ -17,6 +17,7 @@ void TellAll(const Scene& scene, const std::function<void(Component&)>& tell) {
 Engine::Engine(Device& device, const EngineOptions& options)
     : device(device),
       debug(options.debug),
+      dataFolder(options.dataFolder),
       resources(options.resources),
       settings(options.dataFolder),
       random(device.RandomSeed()) {

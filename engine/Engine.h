@@ -37,6 +37,7 @@ public:
 
     Device& device;
     const bool debug;
+    const std::filesystem::path dataFolder;
     Resources resources;
     SettingsStore settings;
     SpriteLibrary sprites{resources};

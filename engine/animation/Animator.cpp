@@ -20,7 +20,8 @@ void Animator::Track::Bind(Fields& f) {
         f.Read(parts[0], key.time);
         property == Property::Sprite ? f.Read(parts[1], key.sprite) : f.Read(parts[1], key.value);
     }
-    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Key::time)) f.Fail("needs keys, in the order of their times");
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Key::time))
+        f.Fail("needs keys, in the order of their times");
 }
 
 void Animator::Track::Show(float time) const {

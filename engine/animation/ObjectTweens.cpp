@@ -34,11 +34,15 @@ TweenState Describe(SceneObject owner, TweenProperty property, Getter<T> get, Se
             .set = [owner, set](Vec4 value) { (owner.*set)(Narrow<T>(value)); }};
 }
 
-TweenState InWorld(SceneObject o) { return Describe(o, TweenProperty::Position, &SceneObject::Position, &SceneObject::SetPosition); }
+TweenState InWorld(SceneObject o) {
+    return Describe(o, TweenProperty::Position, &SceneObject::Position, &SceneObject::SetPosition);
+}
 TweenState InParent(SceneObject o) {
     return Describe(o, TweenProperty::Position, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
 }
-TweenState Scaling(SceneObject o) { return Describe<Vec2>(o, TweenProperty::Scale, &SceneObject::Scale, &SceneObject::SetScale); }
+TweenState Scaling(SceneObject o) {
+    return Describe<Vec2>(o, TweenProperty::Scale, &SceneObject::Scale, &SceneObject::SetScale);
+}
 TweenState Tinting(SceneObject o) {
     return Describe(o, TweenProperty::Color, &SceneObject::GetColor, &SceneObject::SetColor);
 }
@@ -80,8 +84,9 @@ Tween SceneObject::TweenLocalX(float to, float seconds) const { return Start(InP
 Tween SceneObject::TweenLocalY(float to, float seconds) const { return Start(InParent(*this), LaneY, to, seconds); }
 
 Tween SceneObject::TweenAnchoredPosition(Vec2 to, float seconds) const {
-    return Start(Describe(*this, TweenProperty::Position, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition),
-                 LanesXY, to, seconds);
+    return Start(
+        Describe(*this, TweenProperty::Position, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition),
+        LanesXY, to, seconds);
 }
 
 Tween SceneObject::TweenPath(std::span<const Vec2> points, float seconds) const {
@@ -115,18 +120,21 @@ Tween SceneObject::TweenScaleX(float to, float seconds) const { return Start(Sca
 Tween SceneObject::TweenScaleY(float to, float seconds) const { return Start(Scaling(*this), LaneY, to, seconds); }
 
 Tween SceneObject::TweenAngle(float to, float seconds) const {
-    return Start(Describe(*this, TweenProperty::Angle, &SceneObject::Angle, &SceneObject::SetAngle), LaneX, to, seconds);
+    return Start(Describe(*this, TweenProperty::Angle, &SceneObject::Angle, &SceneObject::SetAngle), LaneX, to,
+                 seconds);
 }
 
 Tween SceneObject::TweenYAngle(float to, float seconds) const {
-    return Start(Describe(*this, TweenProperty::YAngle, &SceneObject::YAngle, &SceneObject::SetYAngle), LaneX, to, seconds);
+    return Start(Describe(*this, TweenProperty::YAngle, &SceneObject::YAngle, &SceneObject::SetYAngle), LaneX, to,
+                 seconds);
 }
 
 Tween SceneObject::TweenColor(Color to, float seconds) const { return Start(Tinting(*this), AllLanes, to, seconds); }
 Tween SceneObject::TweenAlpha(float to, float seconds) const { return Start(Tinting(*this), LaneAlpha, to, seconds); }
 
 Tween SceneObject::TweenOpacity(float to, float seconds) const {
-    return Start(Describe(*this, TweenProperty::Opacity, &SceneObject::Opacity, &SceneObject::SetOpacity), LaneX, to, seconds);
+    return Start(Describe(*this, TweenProperty::Opacity, &SceneObject::Opacity, &SceneObject::SetOpacity), LaneX, to,
+                 seconds);
 }
 
 Tween SceneObject::TweenText(std::string text, float seconds) const {
@@ -136,8 +144,8 @@ Tween SceneObject::TweenText(std::string text, float seconds) const {
         while (length > 0 && (text[length] & 0xc0) == 0x80) --length;
         owner.SetText(text.substr(0, length));
     };
-    return Start({.owner = *this, .property = TweenProperty::Text, .get = [] { return Vec4{}; }, .set = type}, LaneX, 1.f,
-                 seconds);
+    return Start({.owner = *this, .property = TweenProperty::Text, .get = [] { return Vec4{}; }, .set = type}, LaneX,
+                 1.f, seconds);
 }
 
 Tween SceneObject::TweenValue(float from, float to, float seconds, std::function<void(float)> set) const {
@@ -148,6 +156,12 @@ Tween SceneObject::TweenValue(float from, float to, float seconds, std::function
 }
 
 void SceneObject::StopTweens() const { std::ranges::for_each(Engine::Current().tweens.Of(*this, true), &Tween::Kill); }
-void SceneObject::PauseTweens() const { std::ranges::for_each(Engine::Current().tweens.Of(*this, true), &Tween::Pause); }
-void SceneObject::ResumeTweens() const { std::ranges::for_each(Engine::Current().tweens.Of(*this, true), &Tween::Resume); }
-void SceneObject::StopAllTweens() const { std::ranges::for_each(Engine::Current().tweens.Of(*this, false), &Tween::Kill); }
+void SceneObject::PauseTweens() const {
+    std::ranges::for_each(Engine::Current().tweens.Of(*this, true), &Tween::Pause);
+}
+void SceneObject::ResumeTweens() const {
+    std::ranges::for_each(Engine::Current().tweens.Of(*this, true), &Tween::Resume);
+}
+void SceneObject::StopAllTweens() const {
+    std::ranges::for_each(Engine::Current().tweens.Of(*this, false), &Tween::Kill);
+}

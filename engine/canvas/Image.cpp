@@ -60,7 +60,8 @@ void Image::Paint(Painter& painter) {
             const Rect source{{shares[column].x, shares[row].y}, {shares[column + 1].x, shares[row + 1].y}};
             Rect piece = cell.Intersection(shown);
             if (piece.Size().x <= 0 || piece.Size().y <= 0) continue;
-            const Rect part{source.At((piece.min - cell.min) / cell.Size()), source.At((piece.max - cell.min) / cell.Size())};
+            const Rect part{source.At((piece.min - cell.min) / cell.Size()),
+                            source.At((piece.max - cell.min) / cell.Size())};
             if (flipX) piece = {{-piece.min.x, piece.min.y}, {-piece.max.x, piece.max.y}};
             painter.Quad(sprite->texture, piece, color, part);
         }

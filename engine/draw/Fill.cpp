@@ -1,5 +1,5 @@
-#include "engine/draw/Painter.h"
 #include "engine/draw/Graphic.h"
+#include "engine/draw/Painter.h"
 #include "engine/scene/Templates.h"
 
 namespace {

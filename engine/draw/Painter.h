@@ -11,7 +11,8 @@ public:
     static void PaintScene(SceneObject root, DrawList& picture);
 
     /// `part` is the share of the texture to show, from its bottom left. No texture gives a flat colour.
-    void Quad(const std::shared_ptr<Texture>& texture, const Rect& rect, Color color, const Rect& part = {{0, 0}, {1, 1}});
+    void Quad(const std::shared_ptr<Texture>& texture, const Rect& rect, Color color,
+              const Rect& part = {{0, 0}, {1, 1}});
     /// Flat triangles, three corners each.
     void Triangles(std::span<const Vec2> corners, Color color);
     /// Screen pixels to one of the object's units.

@@ -25,7 +25,8 @@ std::vector<Vec2> Corners(const Rect& r) { return {r.min, r.At({1, 0}), r.max, r
 /// Positive when the outline runs anticlockwise.
 float Area(const std::vector<Vec2>& outline) {
     float twice = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i) twice += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        twice += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
     return twice / 2;
 }
 
@@ -117,7 +118,8 @@ std::vector<ConvexPiece> CapsuleCollider::Pieces(const Affine& transform) const 
     std::vector<ConvexPiece> pieces;
     AddCircle(pieces, centre - along, radius);
     AddCircle(pieces, centre + along, radius);
-    AddPolygon(pieces, {centre - along - across, centre + along - across, centre + along + across, centre - along + across});
+    AddPolygon(pieces,
+               {centre - along - across, centre + along - across, centre + along + across, centre - along + across});
     return pieces;
 }
 
@@ -131,7 +133,8 @@ void CircleCollider::Bind(Fields& f) {
 std::vector<ConvexPiece> CircleCollider::Pieces(const Affine& transform) const {
     const Vec2 half = rect.Size() * Stretch(transform) / 2.f;
     std::vector<ConvexPiece> pieces;
-    if (std::min(half.x, half.y) > Thinnest) AddCircle(pieces, transform.Point(rect.Centre()), std::max(half.x, half.y));
+    if (std::min(half.x, half.y) > Thinnest)
+        AddCircle(pieces, transform.Point(rect.Centre()), std::max(half.x, half.y));
     return pieces;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <list>
 #include <utility>
 
 #include "engine/base/Guarded.h"
@@ -74,7 +75,7 @@ void Report(std::vector<ContactPair>& known, const std::vector<ContactPair>& now
 }  // namespace
 
 struct PhysicsWorld::State {
-    std::vector<Outline> outlines;
+    std::list<Outline> outlines;
     std::vector<Ref<RigidBody>> bodies;
     SolidWorld solids;
     std::vector<ContactPair> triggers;

@@ -75,7 +75,8 @@ void SolidWorld::Place(Mirror& mirror) {
 void SolidWorld::Shape(Mirror& mirror) {
     const Affine worldToBody = Affine::Rigid(mirror.position, mirror.angle).Inverse();
     std::vector<Part> parts;
-    for (Collider* collider : mirror.wanted) parts.push_back({collider, worldToBody * collider->Object().LocalToWorld()});
+    for (Collider* collider : mirror.wanted)
+        parts.push_back({collider, worldToBody * collider->Object().LocalToWorld()});
     const auto same = [](const Part& a, const Part& b) { return a.collider == b.collider && Near(a.toBody, b.toBody); };
     if (std::ranges::equal(parts, mirror.parts, same)) return;
 
@@ -109,7 +110,8 @@ void SolidWorld::Push(const Mirror& mirror) {
     body.SetGravityScale(rigid.destination ? 0 : rigid.gravityScale);
     body.SetLinearDamping(rigid.linearDrag);
     body.SetAngularDamping(rigid.angularDrag);
-    body.SetLinearVelocity(ToBox2D(rigid.destination ? (*rigid.destination - mirror.position) / PhysicsStepTime : rigid.velocity));
+    body.SetLinearVelocity(
+        ToBox2D(rigid.destination ? (*rigid.destination - mirror.position) / PhysicsStepTime : rigid.velocity));
     body.SetAngularVelocity(rigid.freezeRotation ? 0 : glm::radians(rigid.angularVelocity));
     body.ApplyForceToCenter(ToBox2D(rigid.force), true);
 }

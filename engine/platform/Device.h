@@ -22,9 +22,9 @@ struct Finger {
 struct DeviceInput {
     /// In order of arrival. A finger is reported down for at least one frame, then once more as lifted.
     std::vector<Finger> fingers;
-    float scroll = 0;   ///< The mouse wheel; a notch upwards is 0.1.
-    std::string typed;  ///< UTF-8 for a focused text field, with '\b' for backspace and '\n' for enter.
-    std::string keys;   ///< Keys that went down outside a text field, as lower-case ASCII.
+    float scroll = 0;             ///< The mouse wheel; a notch upwards is 0.1.
+    std::string typed;            ///< UTF-8 for a focused text field, with '\b' for backspace and '\n' for enter.
+    std::string keys;             ///< Keys that went down outside a text field, as lower-case ASCII.
     Vec3 acceleration{0, -1, 0};  ///< In g; x is positive when tilted to the right.
     DeviceOrientation orientation = DeviceOrientation::Portrait;
 };

@@ -15,6 +15,6 @@ using ComponentFactory = std::shared_ptr<Component> (*)();
 bool RegisterComponent(std::string_view element, ComponentFactory factory);
 
 /// Lets templates use the class as an element of the same name.
-#define REGISTER_COMPONENT(Class)                       \
-    [[maybe_unused]] static const bool Class##Known =   \
+#define REGISTER_COMPONENT(Class)                     \
+    [[maybe_unused]] static const bool Class##Known = \
         RegisterComponent(#Class, []() -> std::shared_ptr<Component> { return std::make_shared<Class>(); })

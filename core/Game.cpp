@@ -1,0 +1,12 @@
+#include "core/Game.h"
+
+#include "core/LevelManager.h"
+#include "engine/scene/Templates.h"
+
+Game::Game(Device& device, const GameOptions& options) : engine(device, options.engine) {
+    engine.background = Rgb(0xfff6e9);
+    if (options.position > 0) LevelManager::SetLevelNumber(options.position);
+    Instantiate("Main", SceneRoot());
+}
+
+void Game::Frame() { engine.Frame(); }

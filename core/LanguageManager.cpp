@@ -1,0 +1,41 @@
+#include "core/LanguageManager.h"
+
+#include "core/XmlExtend.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Parse.h"
+#include "engine/scene/Templates.h"
+
+REGISTER_COMPONENT(LanguageManager);
+
+std::string LanguageManager::String(int id) {
+    const auto found = StringClass::stringDict.find(id);
+    return found == StringClass::stringDict.end() ? "" : found->second;
+}
+
+bool LanguageManager::IsHindiOnAndroid() {
+    PlatformBridge& bridge = Engine::Current().bridge;
+    const auto locale = std::get<PlatformBridge::Handle>(bridge.CallStatic("Locale", "getDefault"));
+    const auto code = std::get<std::string>(bridge.Call(locale, "getLanguage"));
+    Log::Debug("========{}", code);
+    return code == "hi";
+}
+
+void LanguageManager::OnCreate() {
+    if (!instance) instance = this;
+    language = Phone::Language();
+    Log::Debug("************** current language : {} ***************", LanguageName(language));
+    LoadStrings();
+}
+
+void LanguageManager::LoadStrings() const try {
+    StringClass::stringDict.clear();
+    std::shared_ptr<XmlFile> file;
+    for (const pugi::xml_node entry : XmlExtend::GetXmlNodeList(file, "Zephyrix", "Strings", XmlPathType::Resources)) {
+        const auto id = ParseNumber<int>(entry.attribute("id").value());
+        if (!id) file->Fail(entry, "the id is not a whole number");
+        StringClass::stringDict.try_emplace(*id, entry.attribute(Attributes.In(language)).value());
+    }
+} catch (const ResourceError& error) {
+    Log::Error("{}", error.what());
+}

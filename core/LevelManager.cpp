@@ -1,0 +1,150 @@
+#include "core/LevelManager.h"
+
+#include "core/LevelKey.h"
+#include "core/LevelOrder.h"
+#include "core/QuestionManager.h"
+#include "core/SoundManager.h"
+#include "core/StateManager.h"
+#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/base/Parse.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Templates.h"
+#include "ui/InfoPanel.h"
+#include "ui/MainPanel.h"
+#include "ui/UIManager.h"
+#include "ui/WinPanel.h"
+
+REGISTER_COMPONENT(LevelManager);
+
+namespace {
+
+/// The number after "Level" in a template's id, which picks the question and the hint.
+int TextNumber(std::string_view id) {
+    const auto number = ParseNumber<short>(id.substr(std::min<std::size_t>(5, id.size())));
+    if (!number) throw ResourceError(fmt::format("the level id \"{}\" has no text number", id));
+    return *number;
+}
+
+/// True the first time that the highest position is `position`.
+bool ReachedMilestone(int position, const char* key) {
+    if (LevelManager::GetHeighestLevelNum() != position || Stored().GetInt(key) != 0) return false;
+    Stored().SetInt(key, 1);
+    Stored().Save();
+    return true;
+}
+
+}  // namespace
+
+int LevelManager::LevelNumber() { return std::max(1, Stored().GetInt("LevelNum", 1)); }
+void LevelManager::SetLevelNumber(int position) { Stored().SetInt("LevelNum", position); }
+int LevelManager::GetHeighestLevelNum() { return std::max(1, Stored().GetInt("HighestNum", 1)); }
+
+int LevelManager::GetCurrentIndex(int levelNumber, int levelLength, int startIndex) {
+    if (levelLength <= startIndex) return 0;
+    if (levelNumber <= levelLength) return levelNumber - 1;
+    return startIndex + (levelNumber - levelLength - 1) % (levelLength - startIndex);
+}
+
+const std::string& LevelManager::CurrentLevelPrefabName() const {
+    if (TotleLevelNum == 0) throw ResourceError("there is no level to play: the play order is empty");
+    return _levelOrder->levelOrder[CurrentLevelPrefabIndex()];
+}
+
+void LevelManager::Bind(Fields& f) {
+    f("nextLevel", nextLevel);
+    f("getTipsBtn", getTipsBtn);
+}
+
+void LevelManager::OnCreate() {
+    BaseManager::OnCreate();
+    _levelOrder = Object().Child(0).Get<LevelOrder>();
+    TotleLevelNum = static_cast<int>(_levelOrder->levelOrder.size());
+}
+
+void LevelManager::OnStart() {
+    ChangeLevel(ShowNumber());
+    for (int position = 1; position <= TotleLevelNum; ++position) {
+        const std::string key = LevelKey("RestartLevel", position);
+        if (!Stored().HasKey(key)) Stored().SetInt(key, 1);
+    }
+    Stored().Save();
+    interstitialLevelNum = Stored().GetInt("InterstitialCount");
+}
+
+void LevelManager::OnLateUpdate() {
+    if (!Input::DebugKey(' ')) return;
+    NextLevel();
+    StateManager::Instance->gameState = GameState::Playing;
+    SoundManager::Instance->stopClip(SoundManager::LevelComplete);
+}
+
+void LevelManager::NextLevel() {
+    restartNum = 1;
+    const int finished = ShowNumber();
+
+    int next = GetCurrentIndex(finished + 1, TotleLevelNum, 0) + 1;
+    const int reached = next <= FirstTrickPosition ? std::min(next, LastMainPosition) : 0;
+    Stored().SetInt("HighestNum", std::max(reached, GetHeighestLevelNum()));
+    Stored().SetBool(LevelKey("PassLevel", finished), true);
+    // The main sequence starts over, and the trick mode leads back into it.
+    if (next == LastMainPosition + 1) next = 1;
+    SetLevelNumber(next == LastTrickPosition + 1 ? GetHeighestLevelNum() : next);
+    Stored().Save();
+
+    ReportLevelMilestones();
+
+    ChangeLevel(LevelNumber());
+}
+
+void LevelManager::RestartLevel() {
+    ++restartsMade;
+    Stored().SetInt(LevelKey("RestartLevel", ShowNumber()), ++restartNum);
+    ChangeLevel(ShowNumber());
+}
+
+void LevelManager::SetToLevel(int levelNum) {
+    SetLevelNumber(levelNum);
+    ChangeLevel(ShowNumber());
+}
+
+void LevelManager::ShowInterstitialAfterWin() {
+    if (ShowNumber() <= 2) return;
+    Stored().SetInt("InterstitialCount", ++interstitialLevelNum);
+    Stored().Save();
+}
+
+void LevelManager::ChangeLevel(int levelnum) try {
+    UIManager& ui = *UIManager::Instance;
+    // Left standing, its button would pass the new level unplayed.
+    if (ui.IsShown<WinPanel>()) ui.HidePanel<WinPanel>();
+    if (CurrentLevel) CurrentLevel.Destroy();
+    CurrentLevel = {};
+
+    const std::string id = CurrentLevelPrefabName();
+    CurrentLevel = Instantiate("Level/" + id, SceneRoot().Child("LevelRoot"));
+    ui.GetPanel<MainPanel>()->ResetLevelNum(levelnum);
+    ui.GetPanel<InfoPanel>()->HideRight();
+    QuestionManager::Instance->ResetQuestion(TextNumber(id));
+    ChangeNextBtn();
+} catch (const ResourceError& error) {
+    Log::Error("{}", error.what());
+}
+
+// Now and then the two buttons of the level-complete screen trade places.
+void LevelManager::ChangeNextBtn() {
+    const int creation = changeBtn++;
+    if (creation == 4 || creation == 5 || (creation >= 8 && creation <= 11)) {
+        const float x = nextLevel.LocalPosition().x;
+        nextLevel.SetLocalX(getTipsBtn.LocalPosition().x);
+        getTipsBtn.SetLocalX(x);
+    } else if (creation == 12) {
+        changeBtn = 0;
+    }
+}
+
+void LevelManager::ReportLevelMilestones() {
+    if (ReachedMilestone(6, "PassLevelNum5")) {
+    } else if (ReachedMilestone(11, "PassLevelNum10")) {
+    }
+}

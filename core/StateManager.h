@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/BaseManager.h"
+
+enum class GameState { Playing, Stop };
+
+/// The gate of player input: the dispatcher selects nothing unless the state is Playing.
+class StateManager final : public BaseManager<StateManager> {
+public:
+    GameState gameState = GameState::Playing;
+
+    static bool IsPlaying() { return Instance->gameState == GameState::Playing; }
+};

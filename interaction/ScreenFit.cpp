@@ -1,0 +1,15 @@
+#include "interaction/ScreenFit.h"
+
+#include "core/ScreenManager.h"
+
+void ScreenFit(const Component& level, const ScreenFits& fits) {
+    const auto apply = [root = level.Object()](const Fit& fit) {
+        if (fit.scale) root.SetScale(*fit.scale);
+        if (fit.position) root.SetLocalPosition(*fit.position);
+    };
+    const ScreenManager& screen = *ScreenManager::Instance;
+    apply(screen.screenType == ScreenType::Narrow ? fits.narrow
+          : screen.screenType == ScreenType::Wide ? fits.wide
+                                                  : fits.normal);
+    if (screen.isSamsung) apply(fits.samsung);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+/// What one screen shape does to a level's root: `0.8f`, `{0.8f, {0, 1}}` or `Fit::At({0, 1})`.
+struct Fit {
+    Fit() = default;
+    Fit(float scale) : scale(scale) {}
+    Fit(float scale, Vec2 position) : scale(scale), position(position) {}
+    static Fit At(Vec2 position) {
+        Fit fit;
+        fit.position = position;
+        return fit;
+    }
+
+    std::optional<float> scale;
+    std::optional<Vec2> position;
+};
+
+struct ScreenFits {
+    Fit normal{};
+    Fit narrow{};
+    Fit wide{};
+    Fit samsung{};  ///< Applied after `narrow`.
+};
+
+/// Fits a level to the screen's shape, in its creation step.
+void ScreenFit(const Component& level, const ScreenFits& fits);

@@ -1,0 +1,269 @@
+#include "tools/play/Player.h"
+
+#include <fmt/format.h>
+
+#include "core/LevelManager.h"
+#include "engine/base/Parse.h"
+#include "engine/draw/Snapshot.h"
+#include "tools/play/Conditions.h"
+
+namespace {
+
+constexpr float PressTime = 0.06f;
+constexpr float RestTime = 0.1f;
+constexpr float LongestLoop = 120;
+
+bool IsSetup(const Command& command) {
+    constexpr std::string_view verbs[] = {"screen", "language", "clock", "seed", "set", "position", "level"};
+    return std::ranges::count(verbs, command.words[0]) > 0;
+}
+
+long FramesIn(float seconds) { return std::lround(seconds * FramesPerSecond); }
+
+int ReadFinger(Words& words) {
+    const int finger = words.Integer();
+    if (finger != 0 && finger != 1) throw Failure(fmt::format("expected finger 0 or 1, found {}", finger));
+    return finger;
+}
+
+}  // namespace
+
+Player::Player(const PlayOptions& options, Album& album) : options(options), album(album) {
+    stage.device.screen = options.screen;
+    stage.device.displayRate = options.displayRate;
+    stage.device.seed = options.seed;
+    stage.device.language = options.language;
+    stage.printLog = options.printLog;
+}
+
+std::optional<std::string> Player::Play(const std::filesystem::path& file) try {
+    scriptFile = file;
+    const std::vector<Command> script = ReadScript(file);
+    const auto firstAction = std::ranges::find_if_not(script, IsSetup);
+    Run({script.begin(), firstAction});
+    options.solutionOnly ? RunSolution(script) : Run({firstAction, script.end()});
+    if (!stage.IsLaunched()) throw Failure("expected an action, found none");
+    return std::nullopt;
+} catch (const std::exception& error) {
+    return (where.empty() ? "" : where + ": ") + error.what() + SaveFailurePicture();
+}
+
+std::string Player::SaveFailurePicture() const {
+    if (!stage.IsLaunched()) return "";
+    const auto folder = album.folder.empty() ? std::filesystem::temp_directory_path() : album.folder;
+    const PixelSize screen = stage.device.screen;
+    const auto file = folder / fmt::format("{}-{}x{}-failed.png", scriptFile.stem().string(), screen.x, screen.y);
+    create_directories(folder);
+    SaveSnapshot(stage.game->engine.Draw(), file);
+    return fmt::format(" (see {})", file.string());
+}
+
+void Player::Run(std::span<const Command> commands) {
+    for (const Command& command : commands) {
+        where = command.where;
+        Words words(command.words);
+        const std::string verb = words.Word();
+        if (!Prepare(verb, words)) {
+            if (!stage.IsLaunched()) {
+                whim.seed(stage.device.seed);
+                stage.Launch();
+            }
+            if (!Act(verb, words) && !Check(verb, words, command)) {
+                throw Failure(fmt::format("expected a command, found \"{}\"", verb));
+            }
+        }
+        words.Finish();
+    }
+}
+
+bool Player::Prepare(const std::string& verb, Words& words) {
+    ScriptedDevice& device = stage.device;
+    if (stage.IsLaunched()) return false;
+    if (verb == "screen") {
+        device.screen = ParsePair(words.Word(), 'x');
+    } else if (verb == "language") {
+        const std::string name = words.Word();
+        if (!LanguageNamed(name)) throw Failure(fmt::format("expected a language, found \"{}\"", name));
+        device.language = *LanguageNamed(name);
+    } else if (verb == "clock") {
+        const glm::ivec2 time = ParsePair(words.Word(), ':');
+        device.start = std::chrono::floor<std::chrono::days>(device.start) + std::chrono::minutes(time.x * 60 + time.y);
+    } else if (verb == "seed") {
+        device.seed = words.Integer();
+    } else if (verb == "set" || verb == "position") {
+        const std::string key = verb == "set" ? words.Word() : "LevelNum";
+        const std::string value = verb == "set" ? words.Word() : std::to_string(words.Integer());
+        SettingsStore store(stage.options.engine.dataFolder);
+        ParseNumber<int>(value) ? store.SetInt(key, *ParseNumber<int>(value)) : store.SetString(key, value);
+    } else if (verb == "level") {
+        stage.StartAtLevel(words.Word());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Player::Act(const std::string& verb, Words& words) {
+    const auto place = [&] { return Place(stage, words.Word()); };
+    if (verb == "tap") {
+        const Place target = place();
+        const int count = words.Integer(1);
+        Tap(target, count, words.Number(0.2f));
+    } else if (verb == "hold") {
+        Press(0, place());
+        stage.Run(words.Number());
+        Lift(0);
+    } else if (verb == "drag") {
+        Press(0, place());
+        const Place to = place();
+        Move(0, to, words.Number(0.5f));
+        stage.Run(RestTime);
+        Lift(0);
+    } else if (verb == "down") {
+        const int finger = ReadFinger(words);
+        Press(finger, place());
+    } else if (verb == "move") {
+        const int finger = ReadFinger(words);
+        const Place to = place();
+        Move(finger, to, words.Number(0.5f));
+    } else if (verb == "up") {
+        Lift(ReadFinger(words));
+    } else if (verb == "type") {
+        Tap(place(), 1, 0);
+        if (!stage.game->engine.input.focus) throw Failure("expected an input field to take the focus, found none");
+        stage.device.typed = words.Word() + '\n';
+        stage.Run(RestTime);
+    } else if (verb == "tilt") {
+        stage.device.tilt = std::clamp(words.Number(), -1.f, 1.f);
+    } else if (verb == "flip") {
+        stage.device.upsideDown = !stage.device.upsideDown;
+    } else if (verb == "wait") {
+        stage.Run(words.Number());
+    } else if (verb == "relaunch") {
+        stage.Launch();
+    } else if (verb == "monkey") {
+        Monkey(words.Number());
+    } else if (verb == "solve") {
+        Solve();
+    } else if (verb == "shot") {
+        const std::string name = words.Word();
+        if (album.Wants(name) && !solving) album.Add(name, stage.game->engine.Draw());
+    } else {
+        return verb == "solution";
+    }
+    return true;
+}
+
+bool Player::Check(const std::string& verb, Words& words, const Command& command) {
+    if (verb == "repeat") {
+        for (int left = words.Integer(); left > 0; --left) Run(command.body);
+    } else if (verb == "if") {
+        if (ReadCondition(stage, words, false)().holds) Run(command.body);
+    } else if (verb == "while") {
+        const Condition condition = ReadCondition(stage, words, false);
+        for (const long limit = stage.device.Frames() + FramesIn(LongestLoop); condition().holds; stage.Frame()) {
+            where = command.where;
+            if (stage.device.Frames() > limit) throw Failure("expected the loop to end, found it going on");
+            Run(command.body);
+        }
+    } else if (verb == "expect" || verb == "until") {
+        const Condition condition = ReadCondition(stage, words, verb == "until");
+        long patience = verb == "until" ? FramesIn(words.Number(10)) : 0;
+        for (; patience > 0 && !condition().holds; --patience) stage.Frame();
+        if (const Finding finding = condition(); !finding.holds) {
+            const std::span expected(command.words.begin() + 1, command.words.end());
+            throw Failure(fmt::format("expected {}, found {}", fmt::join(expected, " "), finding.found));
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Player::Press(int finger, const Place& place) {
+    if (stage.device.FingerAt(finger)) throw Failure(fmt::format("expected finger {} up, found it down", finger));
+    stage.device.Press(finger, place.PixelsToPress());
+    pressed[finger] = place.Object();
+    stage.Frame();
+}
+
+void Player::Move(int finger, const Place& place, float seconds) {
+    const auto from = stage.device.FingerAt(finger);
+    if (!from) throw Failure(fmt::format("expected finger {} down, found it up", finger));
+    Vec2 to = place.Pixels();
+    const long frames = std::max(1L, FramesIn(seconds));
+    // What the finger itself carries would run ahead of it for ever.
+    const bool follows = place.Object() != pressed[finger];
+    for (long frame = 1; frame <= frames; ++frame) {
+        if (follows && place.World()) to = glm::clamp(Camera::WorldToScreen(*place.World()), {}, Screen::Size());
+        stage.device.Move(finger, Lerp(*from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        stage.Frame();
+    }
+}
+
+void Player::Lift(int finger) {
+    if (!stage.device.FingerAt(finger)) throw Failure(fmt::format("expected finger {} down, found it up", finger));
+    stage.device.Lift(finger);
+    stage.Frame();
+}
+
+void Player::Tap(const Place& place, int count, float gap) {
+    // With one finger resting, the other taps.
+    const int finger = stage.device.FingerAt(0) ? 1 : 0;
+    for (int left = count; left > 0; --left) {
+        Press(finger, place);
+        stage.Run(PressTime - FrameTime);
+        stage.device.Lift(finger);
+        stage.Run(left > 1 ? gap - PressTime : RestTime);
+    }
+}
+
+void Player::Monkey(float seconds) {
+    constexpr const char* texts[] = {"0",    "19",      "-1",  "12:30", "99999999999999",
+                                     "\b\b", "<color=", "四é", "\xff",  "\n"};
+    ScriptedDevice& device = stage.device;
+    const auto once = [&](unsigned in) { return whim() % in == 0; };
+    const auto share = [&] { return static_cast<float>(whim() % 1001) / 1000; };
+    const auto anywhere = [&] { return Vec2{share(), share()} * Screen::Size(); };
+
+    std::optional<Vec2> goals[2];
+    for (long left = FramesIn(seconds); left > 0; --left) {
+        for (int finger = 0; finger < 2; ++finger) {
+            const auto at = device.FingerAt(finger);
+            if (!at && once(finger == 0 ? 5 : 70)) {
+                device.Press(finger, anywhere());
+                goals[finger] = once(2) ? std::optional(anywhere()) : std::nullopt;
+            } else if (at && once(goals[finger] ? 25 : 6)) {
+                device.Lift(finger);
+            } else if (at && goals[finger]) {
+                if (once(15)) goals[finger] = anywhere();
+                device.Move(finger, Lerp(*at, *goals[finger], 0.15f));
+            }
+        }
+        if (once(20)) device.typed = texts[whim() % std::size(texts)];
+        if (once(90)) device.tilt = share() * 2 - 1;
+        if (once(300)) device.upsideDown = !device.upsideDown;
+        stage.Frame();
+    }
+    device.LetGo();
+    stage.Run(RestTime);
+}
+
+void Player::Solve() {
+    const std::string name = LevelClass(LevelManager::Instance->CurrentLevelPrefabName()) + ".play";
+    std::filesystem::path folder = scriptFile.parent_path();
+    if (!exists(folder / name)) folder /= "..";
+    solving = true;
+    RunSolution(ReadScript(folder / name));
+    solving = false;
+}
+
+void Player::RunSolution(std::span<const Command> script) {
+    const auto first = std::ranges::find(script, std::vector<std::string>{"solution"}, &Command::words);
+    const auto last = std::find_if(first, script.end(), [](const Command& command) {
+        return command.words[0] == "until" && command.words.size() > 1 && command.words[1] == "won";
+    });
+    if (last == script.end()) throw Failure("expected \"solution\" and then \"until won\" in the level's script");
+    Run({first, last + 1});
+    stage.device.LetGo();
+}

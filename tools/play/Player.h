@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <span>
+
+#include "tools/play/Album.h"
+#include "tools/play/Place.h"
+#include "tools/play/Script.h"
+
+struct PlayOptions {
+    PixelSize screen{750, 1334};
+    int displayRate = 60;
+    unsigned seed = 1;
+    DeviceLanguage language = DeviceLanguage::English;
+    /// Plays only what follows a script's "solution" line.
+    bool solutionOnly = false;
+    bool printLog = false;
+};
+
+/// Plays one script. It reaches the game only through the device, so what it can do a person can do.
+class Player {
+public:
+    Player(const PlayOptions& options, Album& album);
+
+    /// What went wrong, with its file and line, or nothing.
+    std::optional<std::string> Play(const std::filesystem::path& file);
+
+private:
+    void Run(std::span<const Command> commands);
+    /// Each returns false if the verb is not one of its own.
+    bool Prepare(const std::string& verb, Words& words);
+    bool Act(const std::string& verb, Words& words);
+    bool Check(const std::string& verb, Words& words, const Command& command);
+
+    void Press(int finger, const Place& place);
+    void Move(int finger, const Place& place, float seconds);
+    void Lift(int finger);
+    void Tap(const Place& place, int count, float gap);
+    void Monkey(float seconds);
+    /// Plays the solution in the current level's own script.
+    void Solve();
+    void RunSolution(std::span<const Command> script);
+    std::string SaveFailurePicture() const;
+
+    const PlayOptions& options;
+    Album& album;
+    Stage stage;
+    std::filesystem::path scriptFile;
+    std::string where;
+    SceneObject pressed[2];
+    bool solving = false;
+    std::mt19937 whim;
+};

@@ -1,0 +1,74 @@
+#include "tools/play/Script.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/base/Parse.h"
+
+namespace {
+
+template <class Number>
+Number Parsed(std::string_view text) {
+    const auto number = ParseNumber<Number>(text);
+    if (!number) throw Failure(fmt::format("expected a number, found \"{}\"", text));
+    return *number;
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; (in >> std::ws).peek() != '#' && in >> std::quoted(word);) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+std::vector<Command> ReadScript(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw Failure(fmt::format("{}:0: cannot be read", file.string()));
+    std::vector<Command> open(1);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        Command command{fmt::format("{}:{}", file.string(), ++number), SplitWords(line)};
+        if (command.words.empty()) continue;
+        const std::string verb = command.words[0];
+        if (verb == "repeat" || verb == "while" || verb == "if") {
+            open.push_back(std::move(command));
+            continue;
+        }
+        if (verb == "end" && open.size() > 1) {
+            command = std::move(open.back());
+            open.pop_back();
+        }
+        open.back().body.push_back(std::move(command));
+    }
+    if (open.size() > 1) throw Failure(open.back().where + ": expected \"end\", found the end of the file");
+    return std::move(open[0].body);
+}
+
+std::string Words::Word() {
+    if (!Any()) throw Failure("expected another word, found the end of the line");
+    return words[next++];
+}
+
+bool Words::Accept(std::string_view word) {
+    if (!Any() || words[next] != word) return false;
+    ++next;
+    return true;
+}
+
+float Words::Number(std::optional<float> fallback) { return fallback && !Any() ? *fallback : Parsed<float>(Word()); }
+int Words::Integer(std::optional<int> fallback) { return fallback && !Any() ? *fallback : Parsed<int>(Word()); }
+
+void Words::Finish() const {
+    if (Any()) throw Failure(fmt::format("expected the end of the line, found \"{}\"", words[next]));
+}
+
+Vec2 ParsePair(std::string_view text, char separator) {
+    const auto at = text.find(separator);
+    if (at == text.npos) throw Failure(fmt::format("expected two numbers and '{}', found \"{}\"", separator, text));
+    return {Parsed<float>(text.substr(0, at)), Parsed<float>(text.substr(at + 1))};
+}

@@ -1,0 +1,125 @@
+#include "tools/play/Stage.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "core/BaseLevel.h"
+#include "core/LevelManager.h"
+#include "engine/base/Log.h"
+#include "tools/play/Script.h"
+#include "ui/InfoPanel.h"
+#include "ui/UIManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int SparePosition = 94;
+
+/// Turns a link to a folder into a folder of links, so that one entry can be changed.
+void OpenUp(const fs::path& folder) {
+    if (!is_symlink(folder)) return;
+    const fs::path original = canonical(folder);
+    remove(folder);
+    create_directory(folder);
+    for (const auto& entry : fs::directory_iterator(original)) create_symlink(entry, folder / entry.path().filename());
+}
+
+}  // namespace
+
+std::string LevelClass(const std::string& id) {
+    return Resources(Resources::DefaultFolder()).LoadXml("Level/" + id)->Root("Object").first_child().name();
+}
+
+std::optional<std::string> LevelId(const std::string& name) {
+    const fs::path templates = Resources::DefaultFolder() / "Level";
+    if (exists(templates / (name + ".xml"))) return name;
+    for (const auto& entry : fs::directory_iterator(templates)) {
+        if (LevelClass(entry.path().stem()) == name) return entry.path().stem();
+    }
+    return std::nullopt;
+}
+
+Stage::Stage() {
+    std::string name = fs::temp_directory_path() / "sideways-XXXXXX";
+    if (!mkdtemp(name.data())) throw Failure("cannot make the folder " + name);
+    folder = name;
+    options.engine.dataFolder = folder / "player";
+    Log::Divert([this](Log::Level level, std::string_view message) {
+        if (printLog) fmt::print("  {}\n", message);
+        const bool unbuilt = message.find("/Level/Level") != message.npos && message.ends_with("cannot be read");
+        if (level == Log::Level::Error && !unbuilt) errors.emplace_back(message);
+    });
+}
+
+Stage::~Stage() {
+    game.reset();
+    Log::Divert({});
+    std::error_code ignored;
+    remove_all(folder, ignored);
+}
+
+void Stage::StartAtLevel(const std::string& name) {
+    const auto id = LevelId(name);
+    if (!id) throw Failure(fmt::format("expected a level, found \"{}\"", name));
+    const auto order = Resources(options.engine.resources).LoadXml("Xml/LevelOrder1");
+    pugi::xml_attribute spare;
+    int position = 0;
+    for (const pugi::xml_node entry : order->Root("LevelOrder").children()) {
+        if (++position == SparePosition) spare = entry.attribute("id");
+        if (entry.attribute("id").value() != *id) continue;
+        SettingsStore(options.engine.dataFolder).SetInt("LevelNum", position);
+        return;
+    }
+    spare = id->c_str();
+    std::ostringstream text;
+    order->Document().save(text);
+    ReplaceResource("Xml/LevelOrder1.xml", text.str());
+    SettingsStore(options.engine.dataFolder).SetInt("LevelNum", SparePosition);
+}
+
+void Stage::ReplaceResource(const fs::path& path, std::string_view content) {
+    fs::path at = folder / "data";
+    if (!exists(at)) create_directory_symlink(options.engine.resources, at);
+    options.engine.resources = at;
+    for (const fs::path& part : path) {
+        OpenUp(at);
+        at /= part;
+    }
+    remove(at);
+    std::ofstream(at) << content;
+}
+
+void Stage::Launch() {
+    earlierCrosses = Crosses();
+    earlierRestarts = Restarts();
+    game.emplace(device, options);
+    Frame();
+}
+
+void Stage::Frame() {
+    game->Frame();
+    if (!errors.empty()) throw Failure("expected no error, the game logged: " + std::exchange(errors, {}).front());
+}
+
+void Stage::Run(float seconds) {
+    for (long left = std::max(1L, std::lround(seconds * FramesPerSecond)); left > 0; --left) Frame();
+}
+
+Ref<BaseLevel> Stage::Level() const {
+    const SceneObject level = LevelManager::Instance->CurrentLevel;
+    return level ? level.Get<BaseLevel>() : Ref<BaseLevel>{};
+}
+
+SceneObject Stage::Find(std::string_view name) const {
+    const SceneObject inLevel = SceneRoot().Child("LevelRoot").FindActive(name);
+    return inLevel ? inLevel : SceneRoot().FindActive(name);
+}
+
+int Stage::Crosses() const {
+    return earlierCrosses + (game ? UIManager::Instance->GetPanel<InfoPanel>()->CrossesShown() : 0);
+}
+
+int Stage::Restarts() const { return earlierRestarts + (game ? LevelManager::Instance->RestartsMade() : 0); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "tools/play/ScriptedDevice.h"
+
+class BaseLevel;
+
+/// A fresh install of the game in a folder of its own, on a scripted device.
+class Stage {
+public:
+    Stage();
+    ~Stage();
+
+    /// Makes the game start at this template, given by its id or its class. One outside the order goes to position 94.
+    void StartAtLevel(const std::string& name);
+    /// Gives this install its own version of a built-in file, such as "Xml/Zephyrix.xml".
+    void ReplaceResource(const std::filesystem::path& path, std::string_view content);
+    /// Starts the game, or quits it and starts it again, and runs its first frame.
+    void Launch();
+    bool IsLaunched() const { return game.has_value(); }
+    /// Runs one frame. Throws Failure if the game logs an error.
+    void Frame();
+    /// At least one frame.
+    void Run(float seconds);
+
+    Ref<BaseLevel> Level() const;
+    /// The active object of that name or path: in the level, or else anywhere.
+    SceneObject Find(std::string_view name) const;
+    /// Both count across launches.
+    int Crosses() const;
+    int Restarts() const;
+
+    ScriptedDevice device;
+    GameOptions options;
+    std::optional<Game> game;
+    /// What the game has logged as errors and Frame has not yet thrown.
+    std::vector<std::string> errors;
+    bool printLog = false;
+
+private:
+    std::filesystem::path folder;
+    int earlierCrosses = 0;
+    int earlierRestarts = 0;
+};
+
+/// The id of the template with this id or class, or none.
+std::optional<std::string> LevelId(const std::string& name);
+/// The class of the script on a template.
+std::string LevelClass(const std::string& id);

@@ -1,0 +1,35 @@
+#include "ui/InfoPanel.h"
+
+#include "core/SoundManager.h"
+#include "engine/scene/Templates.h"
+#include "interaction/GetUIPos.h"
+
+REGISTER_COMPONENT(InfoPanel);
+
+namespace {
+
+/// Returns the mark's fade.
+Tween PlaceMark(SceneObject mark, Vec2 worldPos, SoundManager::Index sound) {
+    mark.StopTweens();
+    mark.SetAnchoredPosition(GetUIPos::WorldToCanvas(worldPos));
+    SoundManager::Instance->playClip(sound, 1, false);
+    mark.Show();
+    mark.SetScale(0.5f);
+    mark.SetColor({1, 1, 1, 0.6f});
+    mark.TweenScale(1, 0.8f);
+    return mark.TweenAlpha(1, 0.8f);
+}
+
+}  // namespace
+
+void InfoPanel::Bind(Fields& f) {
+    f("Right", Right);
+    f("Wrong", Wrong);
+}
+
+void InfoPanel::ShowRight(Vec2 worldPos) const { PlaceMark(Right, worldPos, SoundManager::Right); }
+
+void InfoPanel::ShowWrong(Vec2 worldPos) {
+    ++crossesShown;
+    PlaceMark(Wrong, worldPos, SoundManager::Wrong).OnComplete([this] { Wrong.Hide(); });
+}
