@@ -1,0 +1,71 @@
+#include "interaction/PlatformerHero.h"
+
+#include <utility>
+
+#include "engine/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Templates.h"
+
+void PlatformerHero::Bind(Fields& f) {
+    f("player", player);
+    f("MoveSpeed", MoveSpeed);
+    f("JumpPower", JumpPower);
+    f("goal", goal);
+}
+
+void PlatformerHero::OnStart() {
+    HoldHappen += [this](SceneObject button) { HoldEvent(button); };
+    ColliderHappen += [this](SceneObject own, SceneObject other) { ColliderEvent(own, other); };
+}
+
+void PlatformerHero::HoldEvent(SceneObject button) {
+    if (button.Name() == "Up") jumpPress = true;
+    if (button.Name() != "Left" && button.Name() != "Right") return;
+    const bool left = button.Name() == "Left";
+    player->velocity.x = left ? -MoveSpeed : MoveSpeed;
+    player->Object().SetFlipX(left);
+}
+
+void PlatformerHero::ColliderEvent(SceneObject own, SceneObject other) {
+    if (own != player->Object()) return;
+    if (other.Name() == "DeadZone") Fall();
+    if (other.Name() == goal) Arrive();
+}
+
+bool PlatformerHero::IsOnGround() const { return player->IsTouchingLayer(GroundLayer) && player->velocity.y == 0; }
+
+void PlatformerHero::StepHero() {
+    if (std::exchange(jumpPress, false) && IsOnGround()) player->velocity.y = JumpPower;
+    player->velocity.x = Lerp(player->velocity.x, 0.f, PhysicsStepTime * 10);
+}
+
+namespace {
+
+/// Chooses the hero's picture from how she moves and how the level stands.
+class HeroLooks final : public Component {
+    void Bind(Fields& f) override {
+        f("stand", stand);
+        f("walk", walk);
+        f("jump", jump);
+        f("happy", happy);
+        f("dazed", dazed);
+    }
+
+    void OnLateUpdate() override { Object().SetSprite(Picture()); }
+
+    const Sprite& Picture() const {
+        const auto level = Object().GetInParents<BaseLevel>();
+        if (level->IsDecided()) return level->HasWon() ? happy : dazed;
+        const auto body = Object().Get<RigidBody>();
+        if (!body->IsTouchingLayer(GroundLayer) && body->velocity.y != 0) return jump;
+        if (std::abs(body->velocity.x) < 0.3f) return stand;
+        return walk[static_cast<std::size_t>(GameTime() * 7) % walk.size()];
+    }
+
+    Sprite stand, jump, happy, dazed;
+    std::vector<Sprite> walk;
+};
+
+REGISTER_COMPONENT(HeroLooks);
+
+}  // namespace

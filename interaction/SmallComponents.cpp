@@ -1,0 +1,72 @@
+// Components that templates use and no script needs to name.
+
+#include "engine/animation/Animator.h"
+#include "engine/draw/Graphic.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Templates.h"
+
+namespace {
+
+/// Switches between two pictures on the frame events "Change_1" and "Change_2" of its object's animator.
+class ChangeImg final : public Component {
+    void Bind(Fields& f) override {
+        f("Man_Shadow_1", Man_Shadow_1);
+        f("Man_Shadow_2", Man_Shadow_2);
+    }
+
+    void OnCreate() override {
+        Object().Get<Animator>()->FrameEvent += [this](std::string_view name) {
+            if (name != "Change_1" && name != "Change_2") return;
+            Man_Shadow_1.SetActive(name == "Change_1");
+            Man_Shadow_2.SetActive(name == "Change_2");
+        };
+    }
+
+    SceneObject Man_Shadow_1;
+    SceneObject Man_Shadow_2;
+};
+
+/// Is drawn after everything else of its sorting order.
+class XRayBlockObject final : public Component {
+    void OnStart() override {
+        if (const auto graphic = Object().Get<Graphic>()) graphic->renderQueue = 3002;
+    }
+};
+
+/// Shrinks the polygon collider that a template drew along its picture's outline. It does nothing during play.
+class CanvasPolygonCollider final : public Component {
+    void Bind(Fields& f) override { f("identity", identity); }
+
+    void OnCreate() override {
+        const auto collider = Object().Get<PolygonCollider>();
+        std::vector<Vec2> points = collider->Points();
+        for (Vec2& point : points) point *= identity;
+        collider->SetPoints(std::move(points));
+    }
+
+    float identity = 0.9f;
+};
+
+/// Keeps the place and size that the template gives it, as world ones, however the level is fitted to the screen.
+class ScreenFixed final : public Component {
+    void OnStart() override {
+        const SceneObject object = Object();
+        object.SetPosition(object.LocalPosition());
+        object.SetScale(object.Scale() / Length(object.Parent().LocalToWorld().x));
+    }
+};
+
+/// Shrinks a little while a finger is on its collider, as buttons do.
+class PressLook final : public Component {
+    void OnPointerDown(Pointer&) override { Object().SetSquash(0.9f); }
+    void OnPointerUp(Pointer&) override { Object().SetSquash(1); }
+    void OnDisable() override { Object().SetSquash(1); }
+};
+
+REGISTER_COMPONENT(ChangeImg);
+REGISTER_COMPONENT(XRayBlockObject);
+REGISTER_COMPONENT(CanvasPolygonCollider);
+REGISTER_COMPONENT(ScreenFixed);
+REGISTER_COMPONENT(PressLook);
+
+}  // namespace

@@ -1,0 +1,25 @@
+// The gap on the way to school is too wide to jump. A tap drops the street lamp into it as a stepping stone.
+
+#include "interaction/LevelKit.h"
+#include "interaction/PlatformerHero.h"
+
+namespace {
+
+class Level17 final : public PlatformerHero {
+    void OnCreate() override {
+        ScreenFit(
+            *this,
+            {.normal = Fit::At({0, 1}), .narrow = 0.82f, .wide = Fit::At({0, 0.5f}), .samsung = {0.87f, {0, -0.69f}}});
+    }
+
+    void OnStart() override {
+        PlatformerHero::OnStart();
+        ClickHappen += [](SceneObject tapped) {
+            if (tapped.Name() == "TrafficLight") tapped.SetLocalPosition({-0.488f, -3.585f});
+        };
+    }
+};
+
+REGISTER_COMPONENT(Level17);
+
+}  // namespace

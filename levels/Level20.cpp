@@ -1,0 +1,88 @@
+// The answer is on the paper ball. Tapping opens it into a note too small to read, and a pinch enlarges that.
+
+#include <utility>
+
+#include "engine/canvas/InputField.h"
+#include "interaction/LevelKit.h"
+
+namespace {
+
+class Level20 final : public BaseLevel {
+    void Bind(Fields& f) override {
+        f("littlePaper", littlePaper);
+        f("bigPaper", bigPaper);
+        f("sure", sure);
+        f("text", text);
+        f("girl", girl);
+        f("happyGirl", happyGirl);
+    }
+
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.9f, .wide = 1.2f}); }
+
+    void OnStart() override {
+        ColliderHappen += LogContact;
+        ClickHappen += [this](SceneObject tapped) { ClickEvent(tapped); };
+    }
+
+    void ClickEvent(SceneObject tapped) {
+        if (tapped.Name() == "SpitBall") {
+            Swap(tapped, littlePaper);
+            isDrag = true;
+        } else if (tapped.Name() == "Kuang") {
+            Log::Debug("Kuang");
+        } else if (tapped.Name() == "Sure") {
+            Judge();
+        }
+    }
+
+    void Judge() {
+        if (text->text == "19") {
+            girl.SetSprite(happyGirl);
+            Win(text->Object().Position());
+        } else {
+            text->text.clear();
+            ShowWrong(text->Object().Position());
+        }
+    }
+
+    void OnUpdate(float dt) override {
+        // A second of turning the mouse wheel does as well as a pinch.
+        moreBigTime = Input::Scroll() >= 0.1f ? moreBigTime + dt : 0;
+        if (moreBigTime > 1 || (IsPinching() && isDrag)) Enlarge();
+    }
+
+    bool IsPinching() {
+        const auto touches = Input::Touches();
+        if (touches.size() != 2) return false;
+        for (int i = 0; i < 2; ++i) {
+            if (touches[i].phase != TouchPhase::Began) continue;
+            beganOnNote[i] = Distance(Camera::ScreenToWorld(touches[i].position), littlePaper.Position()) < 1.5f;
+        }
+        const Vec2 apart = touches[0].position - touches[1].position;
+        const Vec2 apartBefore = apart - (touches[0].delta - touches[1].delta);
+        return (beganOnNote[0] || beganOnNote[1]) && Length(apart) < Length(apartBefore);
+    }
+
+    void Enlarge() {
+        if (std::exchange(isAnswer, true)) return;
+        littlePaper.TweenScale(1.2f, 0.5f).OnComplete([this] {
+            Swap(littlePaper, bigPaper);
+            sure.Show();
+        });
+    }
+
+    SceneObject littlePaper;
+    SceneObject bigPaper;
+    SceneObject sure;
+    Ref<InputField> text;
+    SceneObject girl;
+    Sprite happyGirl;
+    bool isDrag = false;    ///< The ball has been opened.
+    bool isAnswer = false;  ///< The note has been enlarged.
+    bool beganOnNote[2] = {};
+    float moreBigTime = 0;
+};
+
+REGISTER_COMPONENT(Level20);
+
+}  // namespace
