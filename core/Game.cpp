@@ -1,12 +1,18 @@
 #include "core/Game.h"
 
 #include "core/LevelManager.h"
+#include "engine/base/Guarded.h"
 #include "engine/scene/Templates.h"
 
-Game::Game(Device& device, const GameOptions& options) : engine(device, options.engine) {
+Game::Game(Device& device, const GameOptions& options)
+    : outside(device, options.engine, options.witness), engine(device, options.engine) {
     engine.background = Rgb(0xfff6e9);
     if (options.position > 0) LevelManager::SetLevelNumber(options.position);
     Instantiate("Main", SceneRoot());
 }
 
-void Game::Frame() { engine.Frame(); }
+void Game::Frame() {
+    Guarded([&] { outside.local.Step(FrameTime); });
+    engine.paused = outside.local.ads.CoversScreen();
+    engine.Frame();
+}

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "services/OutsideServices.h"
 
 struct GameOptions {
     EngineOptions engine;
     int position = 0;  ///< If above 0, the game starts there instead of where the player left off.
+    /// Sees everything that is reported to the outside services.
+    std::function<void(const sdk::Event&)> witness;
 };
 
 /// The whole game on a device: the window and the play tool both run this.
@@ -16,5 +19,6 @@ public:
     /// Advances by one sixtieth of a second.
     void Frame();
 
+    OutsideServices outside;  ///< Outlives the engine, whose last act is to log out.
     Engine engine;
 };

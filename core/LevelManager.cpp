@@ -10,6 +10,9 @@
 #include "engine/base/Parse.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
+#include "services/AdService.h"
+#include "services/AnalyticsService.h"
+#include "services/MilestoneReporter.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainPanel.h"
 #include "ui/UIManager.h"
@@ -32,6 +35,14 @@ bool ReachedMilestone(int position, const char* key) {
     Stored().SetInt(key, 1);
     Stored().Save();
     return true;
+}
+
+void ReportFinish(int position) {
+    // Analytics numbers the trick and special levels from 9989.
+    const int levelId = position < LevelManager::FirstTrickPosition ? position : position + 9905;
+    const auto flag = [&](const char* prefix) { return Stored().GetBool(LevelKey(prefix, position)); };
+    AnalyticsService::Instance->OnLevelFinish(levelId, flag("Tip"), flag("NextLevel"), flag("Win"),
+                                              Stored().GetInt(LevelKey("RestartLevel", position)));
 }
 
 }  // namespace
@@ -82,6 +93,7 @@ void LevelManager::OnLateUpdate() {
 void LevelManager::NextLevel() {
     restartNum = 1;
     const int finished = ShowNumber();
+    ReportFinish(finished);
 
     int next = GetCurrentIndex(finished + 1, TotleLevelNum, 0) + 1;
     const int reached = next <= FirstTrickPosition ? std::min(next, LastMainPosition) : 0;
@@ -112,6 +124,11 @@ void LevelManager::ShowInterstitialAfterWin() {
     if (ShowNumber() <= 2) return;
     Stored().SetInt("InterstitialCount", ++interstitialLevelNum);
     Stored().Save();
+    if (AdService::IsInterstitialLoadingComplete()) {
+        AdService::ShowInterstitial();
+    } else {
+        AdService::InterstitialAfreshLoading();
+    }
 }
 
 void LevelManager::ChangeLevel(int levelnum) try {
@@ -126,6 +143,7 @@ void LevelManager::ChangeLevel(int levelnum) try {
     ui.GetPanel<MainPanel>()->ResetLevelNum(levelnum);
     ui.GetPanel<InfoPanel>()->HideRight();
     QuestionManager::Instance->ResetQuestion(TextNumber(id));
+    AnalyticsService::Instance->OnLevelStart(true);
     ChangeNextBtn();
 } catch (const ResourceError& error) {
     Log::Error("{}", error.what());
@@ -145,6 +163,8 @@ void LevelManager::ChangeNextBtn() {
 
 void LevelManager::ReportLevelMilestones() {
     if (ReachedMilestone(6, "PassLevelNum5")) {
+        MilestoneReporter::Instance->OnTapLevel5();
     } else if (ReachedMilestone(11, "PassLevelNum10")) {
+        MilestoneReporter::Instance->OnTapLevel10();
     }
 }

@@ -3,16 +3,18 @@
 #include "core/SoundManager.h"
 #include "engine/scene/Templates.h"
 #include "interaction/GetUIPos.h"
+#include "services/VibratorManager.h"
 
 REGISTER_COMPONENT(InfoPanel);
 
 namespace {
 
 /// Returns the mark's fade.
-Tween PlaceMark(SceneObject mark, Vec2 worldPos, SoundManager::Index sound) {
+Tween PlaceMark(SceneObject mark, Vec2 worldPos, SoundManager::Index sound, HapticKind haptic) {
     mark.StopTweens();
     mark.SetAnchoredPosition(GetUIPos::WorldToCanvas(worldPos));
     SoundManager::Instance->playClip(sound, 1, false);
+    VibratorManager::Trigger(haptic);
     mark.Show();
     mark.SetScale(0.5f);
     mark.SetColor({1, 1, 1, 0.6f});
@@ -27,9 +29,9 @@ void InfoPanel::Bind(Fields& f) {
     f("Wrong", Wrong);
 }
 
-void InfoPanel::ShowRight(Vec2 worldPos) const { PlaceMark(Right, worldPos, SoundManager::Right); }
+void InfoPanel::ShowRight(Vec2 worldPos) const { PlaceMark(Right, worldPos, SoundManager::Right, HapticKind::Success); }
 
 void InfoPanel::ShowWrong(Vec2 worldPos) {
     ++crossesShown;
-    PlaceMark(Wrong, worldPos, SoundManager::Wrong).OnComplete([this] { Wrong.Hide(); });
+    PlaceMark(Wrong, worldPos, SoundManager::Wrong, HapticKind::Failure).OnComplete([this] { Wrong.Hide(); });
 }

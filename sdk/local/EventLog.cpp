@@ -12,7 +12,8 @@ constexpr std::array channelNames = {"ads",         "analytics", "profile", "bac
 
 }  // namespace
 
-EventLog::EventLog(const std::filesystem::path& folder) : path(folder / "events.log") {
+EventLog::EventLog(const std::filesystem::path& folder, std::function<void(const Event&)> witness)
+    : path(folder / "events.log"), witness(std::move(witness)) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const auto size = std::filesystem::file_size(path, error);
@@ -21,24 +22,16 @@ EventLog::EventLog(const std::filesystem::path& folder) : path(folder / "events.
     file.open(path, std::ios::app);
 }
 
-void EventLog::Write(Event event) {
+void EventLog::Write(const Event& event) {
     const std::string line = fmt::format("{} {} {}\n", channelNames.at(static_cast<std::size_t>(event.channel)),
                                          event.name, ToJson(event.properties));
     if (fileBytes + line.size() > maxFileBytes) StartNewFile();
     file << line;
     fileBytes += line.size();
-
-    ++counts[{event.channel, event.name}];
-    if (recent.size() == maxRecent) recent.pop_front();
-    recent.push_back(std::move(event));
+    if (witness) witness(event);
 }
 
 void EventLog::Flush() { file.flush(); }
-
-int EventLog::Count(Channel channel, const std::string& name) const {
-    const auto found = counts.find({channel, name});
-    return found == counts.end() ? 0 : found->second;
-}
 
 void EventLog::StartNewFile() {
     file.close();

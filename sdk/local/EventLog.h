@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <string>
 
 #include "sdk/Properties.h"
@@ -25,30 +24,25 @@ struct Event {
 class EventLog {
 public:
     static constexpr std::size_t maxFileBytes = 256 * 1024;
-    static constexpr std::size_t maxRecent = 256;
 
-    explicit EventLog(const std::filesystem::path& folder);
+    // `witness` may be empty; it sees every event as it is written.
+    EventLog(const std::filesystem::path& folder, std::function<void(const Event&)> witness);
 
-    void Write(Event event);
+    void Write(const Event& event);
     // Hands the lines written since the last flush to the system.
     void Flush();
 
     // No earlier run has left a log.
     bool IsFirstRun() const { return firstRun; }
-    // How often this was written in this run.
-    int Count(Channel channel, const std::string& name) const;
-    // The latest events of this run, oldest first.
-    const std::deque<Event>& Recent() const { return recent; }
 
 private:
     void StartNewFile();
 
     std::filesystem::path path;
+    std::function<void(const Event&)> witness;
     std::ofstream file;
     std::size_t fileBytes = 0;
     bool firstRun = false;
-    std::map<std::pair<Channel, std::string>, int> counts;
-    std::deque<Event> recent;
 };
 
 }  // namespace sdk

@@ -59,6 +59,8 @@ void LocalAds::Step(float seconds) {
     if (IsOnScreen(AdFormat::Banner) && !std::exchange(bannerPaid, true)) {
         Tell(AdFormat::Banner, &AdListener::OnRevenuePaid);
     }
+    secondsShown += seconds;
+    if (IsOnScreen(AdFormat::Interstitial) && secondsShown >= interstitialSeconds) Close();
     if (secondsLeft > 0 && !closing) {
         secondsLeft = std::max(0.0f, secondsLeft - seconds);
         if (secondsLeft == 0) Tell(AdFormat::Rewarded, &AdListener::OnRewardReceived);
@@ -103,6 +105,7 @@ void LocalAds::Display(AdFormat format, bool wasReady) {
         return;
     }
     fullScreen = format;
+    secondsShown = 0;
     secondsLeft = format == AdFormat::Rewarded ? videoSeconds : 0;
     Tell(format, &AdListener::OnDisplayed);
     Tell(format, &AdListener::OnRevenuePaid);

@@ -12,6 +12,8 @@ namespace sdk {
 class LocalAds final : public Ads {
 public:
     static constexpr float videoSeconds = 3;
+    // An interstitial that nobody closes goes by itself.
+    static constexpr float interstitialSeconds = 5;
 
     explicit LocalAds(Context& context) : context(context) {}
 
@@ -60,6 +62,7 @@ private:
     std::optional<AdFormat> fullScreen;
     bool closing = false;
     float secondsLeft = 0;
+    float secondsShown = 0;
 };
 
 }  // namespace sdk

@@ -64,7 +64,7 @@ void LocalAnalytics::SendKept() {
                 if (!named(property.first)) event.properties.push_back(std::move(property));
             }
         }
-        if (!context.faults.analytics) context.log.Write(std::move(event));
+        if (!context.faults.analytics) context.log.Write(event);
     }
 }
 

@@ -20,7 +20,7 @@ class LocalServices {
 
 public:
     // The event log is kept in `dataFolder`.
-    explicit LocalServices(const std::filesystem::path& dataFolder, Host host = {});
+    explicit LocalServices(const std::filesystem::path& dataFolder, const Host& host = {});
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;
 
@@ -29,9 +29,6 @@ public:
 
     Services Interfaces() { return {ads, analytics, backend, attribution, social, review, haptics}; }
     Faults& Failures() { return context.faults; }
-    const EventLog& Log() const { return context.log; }
-    // How many events of that name analytics and the backend were sent in this run.
-    int Sent(const std::string& name) const;
 
     LocalAds ads{context};
     LocalAnalytics analytics{context};

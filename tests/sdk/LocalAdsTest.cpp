@@ -79,8 +79,9 @@ TEST_F(LocalAdsTest, DisplayFailsWithNoAdOverAnotherAdOrWhenToldTo) {
     Preload(Rewarded);
     ads.Show(Interstitial, "unit");
     ads.Show(Rewarded, "unit");
-    EXPECT_EQ(HeardWithin(5), "displayed paid display-failed ");
+    EXPECT_EQ(HeardWithin(4), "displayed paid display-failed ");
     EXPECT_TRUE(ads.IsOnScreen(Interstitial));
+    EXPECT_EQ(HeardWithin(2), "hidden ");
 }
 
 TEST_F(LocalAdsTest, LoadingAgainKeepsTheAdUntilLoadsAreToldToFail) {

@@ -19,15 +19,12 @@ TEST_F(LocalServicesTest, AnEventIsOneLineWhateverItHolds) {
               "\n");
 }
 
-TEST_F(LocalServicesTest, LogStaysBoundedAcrossRunsButCountsEverything) {
+TEST_F(LocalServicesTest, LogStaysBoundedAcrossRuns) {
     const std::string name(1000, 'x');
     for (int run = 0; run < 4; ++run) {
         services.emplace(folder);
         for (int i = 0; i < 200; ++i) services->backend.LogEvent(name);
     }
-    for (int i = 0; i < 100; ++i) services->backend.LogEvent(name);
-    EXPECT_EQ(services->Sent(name), 300);
-    EXPECT_EQ(services->Log().Recent().size(), EventLog::maxRecent);
     services.reset();
     for (const char* file : {"events.log", "events.old.log"}) {
         EXPECT_GT(Read(file).size(), 0u);
@@ -36,16 +33,17 @@ TEST_F(LocalServicesTest, LogStaysBoundedAcrossRunsButCountsEverything) {
 }
 
 TEST_F(LocalServicesTest, WorksWithAFolderThatCannotBeWritten) {
-    LocalServices homeless(folder / "events.log" / "below-a-file");
+    int seen = 0;
+    LocalServices homeless(folder / "events.log" / "below-a-file", {.witness = [&](const Event&) { ++seen; }});
     homeless.backend.LogEvent("e");
     homeless.Step(1);
-    EXPECT_EQ(homeless.Sent("e"), 1);
+    EXPECT_EQ(seen, 1);
 }
 
 TEST_F(LocalServicesTest, AnalyticsKeepsEarlyEventsAndGivesThemSuperProperties) {
     services->analytics.Track("early", {{"own", 1}});
     Wait(1);
-    EXPECT_EQ(services->Sent("early"), 0);
+    EXPECT_EQ(Read("events.log"), "");
 
     services->analytics.Start();
     services->analytics.SetDynamicSuperProperties([] { return Properties{{"own", 2}, {"super", 3}}; });

@@ -33,6 +33,22 @@ Condition IsStored(Words& words) {
     };
 }
 
+Condition WasSent(const Stage& stage, Words& words, bool waiting) {
+    const auto count = [&stage, name = words.Word()] { return stage.Sent(name); };
+    if (!waiting && words.Any()) return Counts(words.Integer(), count);
+    return [=] { return Finding{count() > 0, std::to_string(count())}; };
+}
+
+Condition AdIsShown(const Stage& stage, Words& words) {
+    static const std::map<std::string, std::string> cards{
+        {"banner", "AdBanner"}, {"interstitial", "AdInterstitial"}, {"rewarded", "AdVideo"}};
+    const std::string format = words.Word();
+    if (!cards.contains(format)) throw Failure(fmt::format("expected a kind of ad, found \"{}\"", format));
+    return [&stage, card = cards.at(format)] {
+        return stage.Find(card) ? Finding{true, "it on screen"} : Finding{false, "no such ad"};
+    };
+}
+
 /// Tests the way from the second place to the first.
 Condition Lies(const Stage& stage, const std::string& relation, Words& words) {
     static const std::map<std::string, Vec2> sides{
@@ -76,6 +92,8 @@ Condition ReadCondition(const Stage& stage, Words& words, bool waiting) {
     if (word == "position") return Counts(words.Integer(), LevelManager::LevelNumber);
     if (word == "text") return Shows(stage, words, [](SceneObject object) { return object.Get<Text>()->text; });
     if (word == "sprite") return Shows(stage, words, [](SceneObject object) { return object.GetSprite()->name; });
+    if (word == "sent") return WasSent(stage, words, waiting);
+    if (word == "ad") return AdIsShown(stage, words);
     if (word == "stored") return IsStored(words);
     if (word == "near" || word == "rightof" || word == "leftof" || word == "above" || word == "below") {
         return Lies(stage, word, words);

@@ -14,11 +14,19 @@ constexpr float RestTime = 0.1f;
 constexpr float LongestLoop = 120;
 
 bool IsSetup(const Command& command) {
-    constexpr std::string_view verbs[] = {"screen", "language", "clock", "seed", "set", "position", "level"};
+    constexpr std::string_view verbs[] = {"screen", "language", "clock", "seed", "set", "position", "level", "ads"};
     return std::ranges::count(verbs, command.words[0]) > 0;
 }
 
 long FramesIn(float seconds) { return std::lround(seconds * FramesPerSecond); }
+
+/// True for the first of two words, false for the second.
+bool ReadEither(Words& words, std::string_view first, std::string_view second) {
+    const std::string word = words.Word();
+    if (word != first && word != second)
+        throw Failure(fmt::format("expected {} or {}, found \"{}\"", first, second, word));
+    return word == first;
+}
 
 int ReadFinger(Words& words) {
     const int finger = words.Integer();
@@ -78,8 +86,10 @@ void Player::Run(std::span<const Command> commands) {
 
 bool Player::Prepare(const std::string& verb, Words& words) {
     ScriptedDevice& device = stage.device;
-    if (stage.IsLaunched()) return false;
-    if (verb == "screen") {
+    if (stage.IsLaunched() && verb != "ads") return false;
+    if (verb == "ads") {
+        stage.faults.adLoad = ReadEither(words, "none", "ready");
+    } else if (verb == "screen") {
         device.screen = ParsePair(words.Word(), 'x');
     } else if (verb == "language") {
         const std::string name = words.Word();
@@ -137,6 +147,8 @@ bool Player::Act(const std::string& verb, Words& words) {
         stage.device.tilt = std::clamp(words.Number(), -1.f, 1.f);
     } else if (verb == "flip") {
         stage.device.upsideDown = !stage.device.upsideDown;
+    } else if (verb == "ad") {
+        CloseAd(ReadEither(words, "finish", "abort"));
     } else if (verb == "wait") {
         stage.Run(words.Number());
     } else if (verb == "relaunch") {
@@ -216,6 +228,12 @@ void Player::Tap(const Place& place, int count, float gap) {
         stage.device.Lift(finger);
         stage.Run(left > 1 ? gap - PressTime : RestTime);
     }
+}
+
+void Player::CloseAd(bool watch) {
+    if (!stage.Find("AdFullScreen")) throw Failure("expected an ad on screen, found none");
+    while (watch && stage.Find("AdCountdown")) stage.Frame();
+    Tap(Place(stage, "AdCloseBtn"), 1, 0);
 }
 
 void Player::Monkey(float seconds) {

@@ -38,6 +38,8 @@ private:
     void Move(int finger, const Place& place, float seconds);
     void Lift(int finger);
     void Tap(const Place& place, int count, float gap);
+    /// With `watch`, not before a video has run to its end.
+    void CloseAd(bool watch);
     void Monkey(float seconds);
     /// Plays the solution in the current level's own script.
     void Solve();

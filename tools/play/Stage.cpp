@@ -47,6 +47,7 @@ Stage::Stage() {
     if (!mkdtemp(name.data())) throw Failure("cannot make the folder " + name);
     folder = name;
     options.engine.dataFolder = folder / "player";
+    options.witness = [this](const sdk::Event& event) { events.push_back(event); };
     Log::Divert([this](Log::Level level, std::string_view message) {
         if (printLog) fmt::print("  {}\n", message);
         const bool unbuilt = message.find("/Level/Level") != message.npos && message.ends_with("cannot be read");
@@ -100,6 +101,7 @@ void Stage::Launch() {
 }
 
 void Stage::Frame() {
+    game->outside.local.Failures() = faults;
     game->Frame();
     if (!errors.empty()) throw Failure("expected no error, the game logged: " + std::exchange(errors, {}).front());
 }
@@ -123,3 +125,10 @@ int Stage::Crosses() const {
 }
 
 int Stage::Restarts() const { return earlierRestarts + (game ? LevelManager::Instance->RestartsMade() : 0); }
+
+int Stage::Sent(std::string_view name) const {
+    return static_cast<int>(std::ranges::count_if(events, [&](const sdk::Event& event) {
+        return event.name == name &&
+               (event.channel == sdk::Channel::Analytics || event.channel == sdk::Channel::Backend);
+    }));
+}

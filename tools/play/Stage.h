@@ -31,12 +31,18 @@ public:
     Ref<BaseLevel> Level() const;
     /// The active object of that name or path: in the level, or else anywhere.
     SceneObject Find(std::string_view name) const;
-    /// Both count across launches.
+    /// These count across launches.
     int Crosses() const;
     int Restarts() const;
+    /// The events of that name that analytics and the backend were sent.
+    int Sent(std::string_view name) const;
 
     ScriptedDevice device;
     GameOptions options;
+    /// How the outside services fail, from the next frame on.
+    sdk::Faults faults;
+    /// All that they were told.
+    std::vector<sdk::Event> events;
     std::optional<Game> game;
     /// What the game has logged as errors and Frame has not yet thrown.
     std::vector<std::string> errors;

@@ -1,0 +1,27 @@
+#include "services/OutsideServices.h"
+
+#include "engine/Engine.h"
+
+namespace {
+
+OutsideServices* current = nullptr;
+
+}  // namespace
+
+OutsideServices::OutsideServices(Device& device, const EngineOptions& options,
+                                 std::function<void(const sdk::Event&)> witness)
+    : settings(options.resources / "Xml/Services.xml"),
+      local(options.dataFolder,
+            {.now = [&device] { return device.Now(); },
+             .rumble = [&device](float strength, float seconds) { device.Vibrate(strength, seconds); },
+             .witness = std::move(witness)}) {
+    if (current) throw ScriptError("the outside services are already running");
+    current = this;
+}
+
+OutsideServices::~OutsideServices() { current = nullptr; }
+
+OutsideServices& OutsideServices::Current() {
+    if (!current) throw ScriptError("the outside services are not running");
+    return *current;
+}
