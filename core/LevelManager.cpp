@@ -15,6 +15,7 @@
 #include "services/MilestoneReporter.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainPanel.h"
+#include "ui/RatingPanel.h"
 #include "ui/UIManager.h"
 #include "ui/WinPanel.h"
 
@@ -27,6 +28,10 @@ int TextNumber(std::string_view id) {
     const auto number = ParseNumber<short>(id.substr(std::min<std::size_t>(5, id.size())));
     if (!number) throw ResourceError(fmt::format("the level id \"{}\" has no text number", id));
     return *number;
+}
+
+void OfferRating(int position) {
+    if (position % 10 == 6 && Stored().GetInt("HasEvaluate") == 0) RatingPanel::Instance->ShowRatingPanel();
 }
 
 /// True the first time that the highest position is `position`.
@@ -105,7 +110,7 @@ void LevelManager::NextLevel() {
     Stored().Save();
 
     ReportLevelMilestones();
-
+    OfferRating(next);
     ChangeLevel(LevelNumber());
 }
 
@@ -117,6 +122,7 @@ void LevelManager::RestartLevel() {
 
 void LevelManager::SetToLevel(int levelNum) {
     SetLevelNumber(levelNum);
+    if (ShowNumber() <= LastMainPosition) OfferRating(ShowNumber());
     ChangeLevel(ShowNumber());
 }
 

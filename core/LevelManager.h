@@ -12,6 +12,8 @@ public:
     static constexpr int LastMainPosition = 83;
     static constexpr int FirstTrickPosition = 84;
     static constexpr int LastTrickPosition = 93;
+    static constexpr int FirstSpecialPosition = 101;
+    static constexpr int LastSpecialPosition = 105;
 
     static constexpr const char* abValue = "B";
     /// Interstitials asked for.

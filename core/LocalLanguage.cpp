@@ -11,16 +11,8 @@ class LocalLanguage final : public Component {
 
     void Bind(Fields& f) override {
         f("isUp", isUp);
-        BindLists(f, "Ups", ups);
-        BindLists(f, "Dns", dns);
-    }
-
-    static void BindLists(Fields& f, const std::string& variant, Lists& lists) {
-        const std::pair<const char*, std::vector<std::string>*> named[] = {
-            {"cn", &lists.cn}, {"zh", &lists.zh}, {"en", &lists.en}, {"fr", &lists.fr},
-            {"gm", &lists.gm}, {"in", &lists.in}, {"ja", &lists.ja}, {"ko", &lists.ko},
-            {"pt", &lists.pt}, {"es", &lists.es}, {"tk", &lists.tk}, {"vt", &lists.vt}};
-        for (const auto& [prefix, list] : named) f((prefix + variant).c_str(), *list);
+        for (const auto& [name, list] : ups.Named()) f((std::string(name) + "Ups").c_str(), *list);
+        for (const auto& [name, list] : dns.Named()) f((std::string(name) + "Dns").c_str(), *list);
     }
 
     void OnEnable() override {
@@ -35,6 +27,17 @@ class LocalLanguage final : public Component {
     Lists dns;
 };
 
+/// Gives its object's text the wording that the scene holds for the device's language.
+class TranslatedText final : public Component {
+    void Bind(Fields& f) override {
+        for (const auto& [name, text] : texts.Named()) f(name, *text);
+    }
+    void OnCreate() override { Object().SetText(texts.In(Phone::Language())); }
+
+    ByLanguage<std::string> texts;
+};
+
 REGISTER_COMPONENT(LocalLanguage);
+REGISTER_COMPONENT(TranslatedText);
 
 }  // namespace

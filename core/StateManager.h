@@ -9,5 +9,6 @@ class StateManager final : public BaseManager<StateManager> {
 public:
     GameState gameState = GameState::Playing;
 
+    static void Set(GameState state) { Instance->gameState = state; }
     static bool IsPlaying() { return Instance->gameState == GameState::Playing; }
 };

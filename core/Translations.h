@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "engine/platform/DeviceLanguage.h"
 
 /// One thing in each of the game's twelve languages: simplified and traditional Chinese, English, French, German,
@@ -7,6 +10,22 @@
 template <class T>
 struct ByLanguage {
     T cn{}, zh{}, en{}, fr{}, gm{}, in{}, ja{}, ko{}, pt{}, es{}, tk{}, vt{};
+
+    /// Each entry with its two-letter name.
+    std::array<std::pair<const char*, T*>, 12> Named() {
+        return {{{"cn", &cn},
+                 {"zh", &zh},
+                 {"en", &en},
+                 {"fr", &fr},
+                 {"gm", &gm},
+                 {"in", &in},
+                 {"ja", &ja},
+                 {"ko", &ko},
+                 {"pt", &pt},
+                 {"es", &es},
+                 {"tk", &tk},
+                 {"vt", &vt}}};
+    }
 
     /// English for any other language.
     const T& In(DeviceLanguage language) const {

@@ -6,4 +6,8 @@
 class TipsPanel final : public UIPanel {
 public:
     void ResetTips(std::string info) const;
+
+    void Show() override;
+    void Hide() override;
+    void OnBtnClick(std::string_view btnName) override;
 };

@@ -38,15 +38,16 @@ SceneObject UIPanel::GetGameObject(std::string_view objName) const {
 
 void UIPanel::PopIn(SceneObject card) {
     card.StopAllTweens();
-    card.SetOpacity(1);
+    Object().StopAllTweens();
+    Object().SetOpacity(1);
     card.SetScale(0);
     card.TweenScale(1, 0.4f).SetEase(Ease::OutBack);
     UIPanel::Show();
 }
 
-void UIPanel::PopOut(SceneObject card) {
+void UIPanel::PopOut(SceneObject card, bool fade) {
     if (closing.IsActive()) return;
-    card.TweenOpacity(0, 0.3f);
+    if (fade) Object().TweenOpacity(0, 0.3f);
     closing = card.TweenScale(0, 0.4f).SetEase(Ease::InBack).OnComplete([this] {
         StateManager::Instance->gameState = GameState::Playing;
         UIPanel::Hide();

@@ -31,8 +31,8 @@ public:
 protected:
     /// Shows the panel with `card` growing from nothing.
     void PopIn(SceneObject card);
-    /// Fades and shrinks `card`, then sets Playing and hides the panel. Its buttons are dead meanwhile.
-    void PopOut(SceneObject card);
+    /// Shrinks `card` away, then sets Playing and hides the panel. Its buttons are dead meanwhile.
+    void PopOut(SceneObject card, bool fade = true);
     /// Calls `imageShake` now and every half second until CancelInvoke.
     void Blink(std::function<void()> imageShake);
 

@@ -1,13 +1,86 @@
 #include "ui/WinPanel.h"
 
-#include "core/LevelManager.h"
-#include "core/StateManager.h"
-#include "engine/scene/Templates.h"
+#include "core/SoundManager.h"
+#include "ui/MainPanel.h"
+#include "ui/PanelKit.h"
+#include "ui/SpecialLevel.h"
+#include "ui/TrickInterfacePanel.h"
+#include "ui/TrickTipPanel.h"
 
 REGISTER_COMPONENT(WinPanel);
 
+namespace {
+
+constexpr Translations LevelsToGo{
+    .cn = "还差<color=green>{0}</color>关，有新模式哦！",
+    .zh = "還差<color=green>{0}</color>關，有新模式喔！",
+    .en = "New mode will be unlocked after passing<color=green>{0}</color>levels!",
+    .fr = "Un nouveau mode sera débloqué après avoir passé<color=green>{0}</color>niveaux!",
+    .gm = "Der neue Modus wird nach<color=green>{0}</color>Leveln freigeschaltet！",
+    .in = "Mode baru akan dibuka setelah level<color=green>{0}</color>！",
+    .ja = "あと<color=green>{0}</color>回のレベルクリアで新しいモードをアンロック！",
+    .ko = "그리고<color=green>{0}</color>회의 레벨 클리어로 새로운 모드를 잠금 해제!",
+    .pt = "Um novo modo será desbloqueado após passar<color=green>{0}</color>níveis！",
+    .es = "Se desbloqueará un nuevo modo después de pasar <color=green>{0}</color> niveles!",
+    .tk = "<color=green>{0}</color>seviyesinden sonra yeni modun kilidi açılacak！",
+    .vt = "Chế độ mới sẽ được mở khóa sau các cấp độ<color=green> {0}</color>！"};
+
+}  // namespace
+
+void WinPanel::Bind(Fields& f) {
+    f("Hands", Hands);
+    f("Tips", Tips);
+}
+
+void WinPanel::Show() {
+    const int toGo = trickyLevel - LevelManager::GetHeighestLevelNum();
+    GetGameObject("TrickTipText").SetText(fmt::format(fmt::runtime(Translate(LevelsToGo)), toGo));
+    GetGameObject("TrickBgImg").SetActive(toGo > 0);
+    ShowTrickProgress(GetGameObject("TrickText"), GetGameObject("TrickLevelImg"));
+    SoundManager::Instance->playClip(SoundManager::LevelComplete, 1, false);
+    Blink([this] { ImageShake(); });
+    PopIn(GetGameObject("Cheer"));
+
+    if (LevelManager::Instance->ShowNumber() == trickyLevel && Stored().GetInt("isFirstShow") == 0) {
+        Stored().SetInt("isFirstShow", 1);
+        UIManager::Instance->ShowPanel<TrickTipPanel>();
+    }
+}
+
+void WinPanel::Hide() {
+    SoundManager::Instance->stopClip(SoundManager::LevelComplete);
+    CancelInvoke();
+    UIPanel::Hide();
+}
+
 void WinPanel::OnBtnClick(std::string_view btnName) {
-    if (btnName != "NextLevel") return;
+    if (btnName == "NextLevel") {
+        onBtnClk();
+    } else if (btnName == "GetTipsBtn") {
+        WatchVideo(1, [this] {
+            UIManager::Instance->GetPanel<MainPanel>()->EarnTip();
+            NextLevel();
+        });
+    } else if (btnName == "SpecialBtn") {
+        SpecialLevel::Open(SpecialLevel::FromWinPanel);
+    }
+}
+
+void WinPanel::onBtnClk() {
+    NextLevel();
+    if (UIManager::Instance->IsShown<TrickTipPanel>()) UIManager::Instance->HidePanel<TrickTipPanel>();
+}
+
+void WinPanel::NextLevel() {
+    TrickInterfacePanel::HighLevel(LevelManager::Instance->ShowNumber());
     LevelManager::Instance->NextLevel();
-    StateManager::Instance->gameState = GameState::Playing;
+    StateManager::Set(GameState::Playing);
+    Hide();
+}
+
+void WinPanel::ImageShake() {
+    const int frame = isChange ? 0 : 1;
+    GetGameObject("Hands").SetSprite(Hands.at(frame));
+    GetGameObject("GetTipsBtn").SetSprite(Tips.at(frame));
+    isChange = !isChange;
 }

@@ -62,7 +62,10 @@ void Image::Paint(Painter& painter) {
             if (piece.Size().x <= 0 || piece.Size().y <= 0) continue;
             const Rect part{source.At((piece.min - cell.min) / cell.Size()),
                             source.At((piece.max - cell.min) / cell.Size())};
-            if (flipX) piece = {{-piece.min.x, piece.min.y}, {-piece.max.x, piece.max.y}};
+            if (flipX) {
+                piece.min.x = 2 * rect.Centre().x - piece.min.x;
+                piece.max.x = 2 * rect.Centre().x - piece.max.x;
+            }
             painter.Quad(sprite->texture, piece, color, part);
         }
     }

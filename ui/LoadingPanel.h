@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/UIPanel.h"
+
+/// The notice that no video is ready. It grows in and goes away by itself.
+class LoadingPanel final : public UIPanel {
+public:
+    void Show() override;
+
+private:
+    Routine Cycle();
+
+    bool isLoading = false;
+};

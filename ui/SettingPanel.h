@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/UIPanel.h"
+
+/// The switches for sound, music and vibration. Each is a pair of buttons, of which one is shown.
+class SettingPanel final : public UIPanel {
+public:
+    void Show() override;
+    void Hide() override;
+    void OnBtnClick(std::string_view btnName) override;
+
+private:
+    void ShowSwitches() const;
+};

@@ -1,0 +1,63 @@
+#include "ui/SpecialLevel.h"
+
+#include "engine/canvas/ScrollView.h"
+#include "ui/MainPanel.h"
+#include "ui/PanelKit.h"
+#include "ui/SelectLevelPanel.h"
+#include "ui/WinPanel.h"
+
+REGISTER_COMPONENT(SpecialLevel);
+
+void SpecialLevel::Open(Opener from) {
+    UIManager::Instance->GetPanel<SpecialLevel>()->taNum = from;
+    UIManager::Instance->ShowPanel<SpecialLevel>();
+}
+
+void SpecialLevel::Bind(Fields& f) { f("SpecialLevelScrollView", SpecialLevelScrollView); }
+
+void SpecialLevel::Show() {
+    SetRatio();
+    for (int level = LevelManager::FirstSpecialPosition; level <= LevelManager::LastSpecialPosition; ++level) {
+        GetGameObject(fmt::format("LevelBtnAd{}", level)).SetActive(!Stored().GetBool(LevelKey("LookedAd", level)));
+    }
+    UIPanel::Show();
+}
+
+void SpecialLevel::OnBtnClick(std::string_view btnName) {
+    if (btnName == "CloseBtn") Hide();
+    if (const auto level = NumberAfter("Level", btnName)) SkipLevel(*level);
+}
+
+void SpecialLevel::SetRatio() const {
+    // By screen type: normal, narrow, wide.
+    constexpr Vec2 overWinPanel[] = {{-9.4f, -142}, {-9.4f, -363}, {-2.1f, -237}};
+    constexpr Vec2 overLevelSelect[] = {{-2.1f, -354}, {-2.1f, -443}, {13, -296}};
+    const int screen = static_cast<int>(ScreenManager::Instance->screenType);
+    SpecialLevelScrollView.SetAnchoredPosition(taNum == FromWinPanel ? overWinPanel[screen] : overLevelSelect[screen]);
+    SpecialLevelScrollView.SetSize({taNum == FromWinPanel ? 434.117f : 633.6899f, 225.9933f});
+    // The view has changed its width, and its content must stay within it.
+    const auto view = GetUIComponent<ScrollView>("Viewport");
+    view->ScrollTo(view->content.Child(0));
+}
+
+void SpecialLevel::SkipLevel(int level) {
+    if (Stored().GetBool(LevelKey("LookedAd", level))) return Enter(level);
+    WatchVideo(taNum, [this, level] {
+        MainPanel::CountWatchedVideo();
+        Stored().SetBool(LevelKey("LookedAd", level), true);
+        Enter(level);
+        Stored().Save();
+    });
+}
+
+void SpecialLevel::Enter(int level) {
+    const UIManager& ui = *UIManager::Instance;
+    if (taNum == FromLevelSelect) {
+        ui.HidePanel<SelectLevelPanel>();
+    } else if (LevelManager::Instance->ShowNumber() < LevelManager::FirstSpecialPosition) {
+        ui.GetPanel<WinPanel>()->NextLevel();
+    }
+    LevelManager::Instance->SetToLevel(level);
+    Hide();
+    StateManager::Set(GameState::Playing);
+}
