@@ -26,5 +26,8 @@ struct ScreenFits {
     Fit samsung{};  ///< Applied after `narrow`.
 };
 
+/// What the side-view levels do on a screen that is only just narrow.
+inline const Fit HeroSamsungFit{0.87f, {0, -0.69f}};
+
 /// Fits a level to the screen's shape, in its creation step.
 void ScreenFit(const Component& level, const ScreenFits& fits);

@@ -1,5 +1,6 @@
 // Components that templates use and no script needs to name.
 
+#include "core/BaseLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Graphic.h"
 #include "engine/physics/Collider.h"
@@ -63,6 +64,31 @@ class PressLook final : public Component {
     void OnDisable() override { Object().SetSquash(1); }
 };
 
+/// Shows how the level has ended: gives its object another sprite, and on a win shows and hides others.
+class OutcomeLook final : public Component {
+    void Bind(Fields& f) override {
+        f.Optional("won", won);
+        f.Optional("failed", failed);
+        f.Optional("show", show);
+        f.Optional("hide", hide);
+    }
+
+    void OnLateUpdate() override {
+        const auto level = Object().GetInParents<BaseLevel>();
+        if (!level->IsEnding()) return;
+        if (const Sprite& look = level->HasWon() ? won : failed) Object().SetSprite(look);
+        if (level->HasWon()) {
+            std::ranges::for_each(show, &SceneObject::Show);
+            std::ranges::for_each(hide, &SceneObject::Hide);
+        }
+        SetEnabled(false);
+    }
+
+    Sprite won, failed;
+    std::vector<SceneObject> show, hide;
+};
+
+REGISTER_COMPONENT(OutcomeLook);
 REGISTER_COMPONENT(ChangeImg);
 REGISTER_COMPONENT(XRayBlockObject);
 REGISTER_COMPONENT(CanvasPolygonCollider);

@@ -7,9 +7,8 @@ namespace {
 
 class Level17 final : public PlatformerHero {
     void OnCreate() override {
-        ScreenFit(
-            *this,
-            {.normal = Fit::At({0, 1}), .narrow = 0.82f, .wide = Fit::At({0, 0.5f}), .samsung = {0.87f, {0, -0.69f}}});
+        ScreenFit(*this,
+                  {.normal = Fit::At({0, 1}), .narrow = 0.82f, .wide = Fit::At({0, 0.5f}), .samsung = HeroSamsungFit});
     }
 
     void OnStart() override {

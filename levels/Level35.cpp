@@ -1,0 +1,58 @@
+// The toy circuit has a gap that nothing on the table can bridge. With the switch closed, two fingers do.
+
+#include "engine/draw/SpriteRenderer.h"
+#include "interaction/LevelKit.h"
+
+namespace {
+
+class Level35 final : public BaseLevel {
+    void Bind(Fields& f) override {
+        f("Light", Light);
+        f("targetPos1", targetPos1);
+        f("targetPos2", targetPos2);
+        f("fingerCheckDis", fingerCheckDis);
+    }
+
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f}); }
+
+    void OnStart() override {
+        ClickHappen += [this](SceneObject lever) {
+            if (HasFailed()) return;
+            isSwitch = !isSwitch;
+            ShowOnly(lever, isSwitch ? 1 : 0);
+        };
+        DragHappen += [this](SceneObject thing) { DragEvent(thing); };
+        ColliderHappen += [this](SceneObject, SceneObject other) {
+            if (other.Name() == "Check" && isSwitch) Fail(1.5f, Origin);
+        };
+    }
+
+    void DragEvent(SceneObject thing) const {
+        if (HasFailed()) return Enable<DragController>(thing, false);
+        if (thing.Name() == "line") return;
+        Enable<SpriteRenderer>(thing, false);
+        thing.Child(0).Show();
+    }
+
+    void OnUpdate(float) override {
+        const auto touches = Input::Touches();
+        if (IsDecided() || !isSwitch || touches.size() != 2) return;
+        const auto on = [&](int finger, SceneObject end) {
+            return Distance(Camera::ScreenToWorld(touches[finger].position), end.Position()) < fingerCheckDis;
+        };
+        if ((on(0, targetPos1) && on(1, targetPos2)) || (on(1, targetPos1) && on(0, targetPos2))) {
+            ShowOnly(Light, 1);
+            Win(Origin);
+        }
+    }
+
+    SceneObject Light;
+    SceneObject targetPos1;
+    SceneObject targetPos2;
+    float fingerCheckDis = 0;
+    bool isSwitch = false;
+};
+
+REGISTER_COMPONENT(Level35);
+
+}  // namespace

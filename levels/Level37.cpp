@@ -1,0 +1,77 @@
+// The log floats too low to be a bridge. Three clouds pushed together make rain, and the rain raises it.
+
+#include "engine/draw/SpriteRenderer.h"
+#include "interaction/LevelKit.h"
+#include "interaction/PlatformerHero.h"
+#include "interaction/SlideMove.h"
+
+namespace {
+
+class Level37 final : public PlatformerHero {
+    void Bind(Fields& f) override {
+        PlatformerHero::Bind(f);
+        f("Water", Water);
+        f("rain", rain);
+        f("RainCloudOffset", RainCloudOffset);
+    }
+
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = {1, {0, 0.6f}},
+                          .narrow = {0.825f, {0, -0.3f}},
+                          .wide = {1.1f, {0, 0.7f}},
+                          .samsung = HeroSamsungFit});
+    }
+
+    void OnStart() override {
+        PlatformerHero::OnStart();
+        DragHappen += [this](SceneObject cloud) { currentDrag = cloud; };
+        SlideHappen += [this](SceneObject log) {
+            if (!isHold) slide.Move(log);
+        };
+    }
+
+    void HoldEvent(SceneObject button) override {
+        isHold = true;
+        PlatformerHero::HoldEvent(button);
+    }
+
+    void OnUpdate(float) override {
+        slide.Update();
+        if (Input::Touches().empty()) isHold = false;
+    }
+
+    void ColliderEvent(SceneObject own, SceneObject other) override {
+        PlatformerHero::ColliderEvent(own, other);
+        if (!own.Get<DragController>() || !currentDrag) return;
+        if (cloudIndex == 0) Merge(own == currentDrag ? other : own);
+        if (cloudIndex == 1) StartRoutine(Rain(own, other));
+        ++cloudIndex;
+    }
+
+    void Merge(SceneObject absorbed) const {
+        Enable<SpriteRenderer>(currentDrag, false);
+        Enable<Collider>(currentDrag, false);
+        Swap(absorbed, currentDrag.Child(0));
+    }
+
+    Routine Rain(SceneObject one, SceneObject two) {
+        one.Hide();
+        Swap(two, rain);
+        rain.SetPosition(one.Position() + RainCloudOffset);
+        co_await rain.TweenLocalPosition({0, 1.75f}, 1);
+        co_await Water.TweenLocalY(-2.37f, 1.5f);
+        rain.Hide();
+    }
+
+    SceneObject Water;
+    SceneObject rain;
+    Vec2 RainCloudOffset = {};
+    SlideMove slide{.normalise = SlideMove::Normalise::ByHeight, .xLimits = Vec2{-2, 1.75f}};
+    SceneObject currentDrag;
+    bool isHold = false;
+    int cloudIndex = 0;
+};
+
+REGISTER_COMPONENT(Level37);
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Ice blocks the way to school. A finger kept on the wood warms it until it burns, and the ice melts.
+
+#include <utility>
+
+#include "interaction/LevelKit.h"
+#include "interaction/PlatformerHero.h"
+
+namespace {
+
+class Level54 final : public PlatformerHero {
+    void Bind(Fields& f) override {
+        PlatformerHero::Bind(f);
+        f("_fire", _fire);
+        f("_ice", _ice);
+        f("_ice_1", _ice_1);
+    }
+
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = {1, {0, 0.6f}},
+                          .narrow = {0.82f, {0, -0.9f}},
+                          .wide = {1.3f, {0, 1.3f}},
+                          .samsung = HeroSamsungFit});
+    }
+
+    void HoldEvent(SceneObject button) override {
+        if (!HasFailed()) PlatformerHero::HoldEvent(button);
+    }
+
+    void OnPhysicsStep(float dt) override {
+        if (!isBurning) MakeFire(dt);
+        StepHero();
+    }
+
+    void MakeFire(float dt) {
+        const float before = std::exchange(_temperatureTime, 0);
+        if (!Input::PointerHeld() || !PointsAt("Wood")) return;
+        _temperatureTime = before + dt;
+        if (before <= 0.4f && _temperatureTime > 0.4f) Phone::Vibrate();
+        if (before > 0.9f) StartRoutine(Burn());
+    }
+
+    Routine Burn() {
+        isBurning = true;
+        co_await _fire.TweenScale(0.75f, 0.5f);
+        _ice_1.Hide();
+        co_await _ice.TweenAlpha(0, 1);
+        _ice.Hide();
+        _fire.Parent().Get<RigidBody>()->type = BodyType::Dynamic;
+    }
+
+    void ColliderEvent(SceneObject hero, SceneObject other) override {
+        PlatformerHero::ColliderEvent(hero, other);
+        if (other == _ice_1 && !IsDecided()) Fall();
+        if (other == _ice && ClaimFailure()) StartRoutine(Slip(hero));
+    }
+
+    Routine Slip(SceneObject hero) {
+        player->simulated = false;
+        co_await hero.TweenY(-1, 0.5f);
+        co_await hero.TweenY(-5.8f, 0.5f);
+        Fall();
+    }
+
+    void Arrive() override { Win(Origin); }
+
+    SceneObject _fire;
+    SceneObject _ice;
+    SceneObject _ice_1;
+    float _temperatureTime = 0;
+    bool isBurning = false;
+};
+
+REGISTER_COMPONENT(Level54);
+
+}  // namespace
