@@ -141,7 +141,9 @@ bool Player::Act(const std::string& verb, Words& words) {
     } else if (verb == "type") {
         Tap(place(), 1, 0);
         if (!stage.game->engine.input.focus) throw Failure("expected an input field to take the focus, found none");
-        stage.device.typed = words.Word() + '\n';
+        const Phone::TimeOfDay now = Phone::Clock();
+        stage.device.typed = words.Accept("$clock") ? fmt::format("{:02}{:02}", now.hour, now.minute) : words.Word();
+        stage.device.typed += '\n';
         stage.Run(RestTime);
     } else if (verb == "tilt") {
         stage.device.tilt = std::clamp(words.Number(), -1.f, 1.f);
