@@ -75,7 +75,8 @@ answers() { grep -q '^debug: scene frame ' "$log" || { focus_window && xdotool k
 start_game() {
     [[ -n $server_pid ]] || start_server
     : >"$log"
-    "$game" --debug --language English --data-dir "$work/data" "$@" >>"$log" 2>&1 &
+    # Background jobs start with SIGINT ignored.
+    env --default-signal=INT "$game" --debug --language English --data-dir "$work/data" "$@" >>"$log" 2>&1 &
     game_pid=$!
     poll "the window" answers
     wait_frames 2
