@@ -15,6 +15,7 @@ public:
     void Handle(const SDL_Event& event) { controls.Handle(event, window.Size()); }
     /// Shows the game's picture, with the resting finger and the help on top.
     void Show(DrawList picture);
+    Viewport View() const { return {screen, window.Size(), controls.Degrees()}; }
 
     PixelSize ScreenSize() const override { return screen; }
     DeviceLanguage Language() const override { return language; }

@@ -10,3 +10,7 @@ Vec2 Viewport::ToScreen(Vec2 point) const {
     const Vec2 fromCentre = (point - window / 2.f) * Vec2{1, -1};
     return turn.Inverse().Vector(fromCentre) / scale + screen / 2.f;
 }
+
+Vec2 Viewport::ToWindow(Vec2 pixel) const {
+    return turn.Vector(pixel - screen / 2.f) * scale * Vec2{1, -1} + window / 2.f;
+}

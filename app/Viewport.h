@@ -12,6 +12,7 @@ public:
     Rect Target() const { return Rect::Around(window / 2.f, screen * scale); }
     /// The screen pixel under a point given from the window's top left. It may lie off the screen.
     Vec2 ToScreen(Vec2 point) const;
+    Vec2 ToWindow(Vec2 pixel) const;
 
 private:
     Vec2 screen;

@@ -25,6 +25,11 @@ SDL_Window* OpenWindow(PixelSize screen) {
     // Turning the phone over is a move in the game, so the system must not turn the picture.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    // With no display SDL falls back on drawing for nobody.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        SDL_SetError("there is no display");
+        return nullptr;
+    }
     SDL_StopTextInput();
 
     SDL_Rect display;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -17,7 +19,25 @@ constexpr int BufferSamples = 1024;
 constexpr int FreeChannels = 1;
 constexpr int TakenChannels = 2;
 
+/// The system's audio libraries print a page of complaints when there is no device; our one warning says enough.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStderr() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 bool OpenMixer() {
+    const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

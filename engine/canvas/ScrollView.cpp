@@ -1,6 +1,7 @@
 #include "engine/canvas/ScrollView.h"
 
 #include "engine/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
 
 REGISTER_COMPONENT(ScrollView);
@@ -33,6 +34,8 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::OnUpdate(float dt) {
+    // A notch of the wheel coasts over about a sixth of the view.
+    velocity += Input::Scroll() * Object().LocalRect().Size()[Axis()] * (horizontal ? 5 : -5);
     if (dragging || std::abs(velocity) < 1) return;
     velocity *= std::pow(0.05f, dt);
     Scroll(velocity * dt);

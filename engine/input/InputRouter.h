@@ -12,6 +12,9 @@ class InputField;
 struct PressTarget {
     SceneObject object;
     bool onCanvas = false;
+
+    /// Whether the canvas keeps this press from reaching `wanted`.
+    bool Covers(SceneObject wanted) const { return onCanvas && !object.IsWithin(wanted) && !wanted.IsWithin(object); }
 };
 PressTarget PressTargetAt(Vec2 pixels);
 

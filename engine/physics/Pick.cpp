@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 
 namespace {
 
@@ -30,4 +31,9 @@ std::vector<SceneObject> PickAll(Vec2 point, std::optional<int> layer) {
 SceneObject Pick(Vec2 point, std::optional<int> layer) {
     const auto hits = PickAll(point, layer);
     return hits.empty() ? SceneObject{} : hits.front();
+}
+
+Vec2 PressPoint(SceneObject object) {
+    const auto collider = object.Get<Collider>();
+    return collider ? collider->Centre() : object.ToWorld(object.LocalRect().Centre());
 }

@@ -9,3 +9,6 @@
 std::vector<SceneObject> PickAll(Vec2 point, std::optional<int> layer = {});
 /// The frontmost of them, or none.
 SceneObject Pick(Vec2 point, std::optional<int> layer = {});
+
+/// Where a finger aims to press the object: the middle of its collider, or else of its rectangle.
+Vec2 PressPoint(SceneObject object);

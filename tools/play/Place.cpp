@@ -1,7 +1,7 @@
 #include "tools/play/Place.h"
 
 #include "core/BaseLevel.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Pick.h"
 #include "tools/play/Script.h"
 
 Place::Place(const Stage& stage, const std::string& word) : stage(stage), word(word) {
@@ -14,8 +14,7 @@ std::optional<Vec2> Place::World() const {
     if (name.empty()) return word.starts_with('%') ? stage.Level()->Object().ToWorld(offset) : offset;
     const SceneObject object = Object();
     if (!object) return std::nullopt;
-    const auto collider = object.Get<Collider>();
-    return offset + (collider ? collider->Centre() : object.ToWorld(object.LocalRect().Centre()));
+    return offset + PressPoint(object);
 }
 
 Vec2 Place::Pixels() const {
@@ -30,9 +29,8 @@ Vec2 Place::Pixels() const {
 Vec2 Place::PixelsToPress() const {
     const Vec2 pixels = Pixels();
     if (name.empty()) return pixels;
-    const SceneObject object = Object();
     const PressTarget target = PressTargetAt(pixels);
-    if (target.onCanvas && !target.object.IsWithin(object) && !object.IsWithin(target.object)) {
+    if (target.Covers(Object())) {
         throw Failure(fmt::format("expected to press {}, found it under \"{}\"", word, target.object.Name()));
     }
     return pixels;

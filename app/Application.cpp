@@ -1,0 +1,38 @@
+#include "app/Application.h"
+
+#include <thread>
+#include <utility>
+
+#include "app/FrameClock.h"
+#include "app/SceneProbe.h"
+
+Application::Application(const Options& options)
+    : device(options.screen, options.language, FindLevelButton),
+      game(device, options.game),
+      lastFrame(options.frames) {}
+
+void Application::Run() {
+    FrameClock clock(std::chrono::steady_clock::now());
+    while (!quit) {
+        std::this_thread::sleep_until(clock.NextFrame());
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
+        device.Show(game.engine.Draw());
+    }
+}
+
+void Application::Handle(const SDL_Event& event) {
+    device.Handle(event);
+    // SDL reports SIGINT and SIGTERM as this too.
+    if (event.type == SDL_QUIT) quit = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F2) sceneLogWanted = game.engine.debug;
+    if (event.type != SDL_WINDOWEVENT) return;
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.engine.SetFocus(false);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.engine.SetFocus(true);
+}
+
+void Application::Frame() {
+    game.Frame();
+    quit = ++frame == lastFrame;
+    if (std::exchange(sceneLogWanted, false)) LogScene(device.View(), frame);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/DesktopDevice.h"
+#include "app/Options.h"
+
+/// The game in its window.
+class Application {
+public:
+    explicit Application(const Options& options);
+
+    /// Plays until the window is closed, a signal asks it to stop or the frames run out. Destruction saves.
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void Frame();
+
+    DesktopDevice device;
+    Game game;
+    std::optional<long> lastFrame;
+    long frame = 0;
+    bool quit = false;
+    bool sceneLogWanted = false;
+};

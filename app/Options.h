@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "core/Game.h"
+
+/// What the command line asks for.
+struct Options {
+    PixelSize screen{750, 1334};
+    std::optional<DeviceLanguage> language;  ///< None for the system's.
+    std::optional<long> frames;              ///< Quit after this many.
+    GameOptions game;
+};
+
+/// The options, or the exit code if it has printed the help or a complaint instead.
+std::variant<Options, int> ReadOptions(int argc, char** argv);
