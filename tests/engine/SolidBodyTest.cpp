@@ -52,9 +52,13 @@ TEST_F(SolidBodyTest, ARestingBodyFallsHoweverItsSupportGoes) {
         [](SceneObject floor) { floor.SetX(20); },
         [](SceneObject floor) { floor.Hide(); },
         [](SceneObject floor) { floor.Destroy(); },
-        [](SceneObject floor) { floor.SetScale({1, 0}); },
+        [](SceneObject floor) {
+            floor.SetScale({1, 0});
+        },
         [](SceneObject floor) { floor.Get<Collider>()->isTrigger = true; },
-        [](SceneObject floor) { floor.Get<BoxCollider>()->SetRect(Rect::Around({9, 0}, {1, 1})); },
+        [](SceneObject floor) {
+            floor.Get<BoxCollider>()->SetRect(Rect::Around({9, 0}, {1, 1}));
+        },
     };
     for (const auto& remove : removals) {
         Land();
@@ -77,10 +81,10 @@ TEST_F(SolidBodyTest, ARisingFloorLiftsAndAWallStops) {
 }
 
 TEST_F(SolidBodyTest, ShapesThatShrinkToNothingAndBackNeverAbort) {
-    for (const char* shape : {"BoxCollider size='1'", "CircleCollider radius='0.5' offset='3 0'",
-                              "CapsuleCollider size='1'", "EdgeCollider points='0 0, 0 0, 1 0'",
-                              "PolygonCollider points='0 0, 1 0, 2 0'", "PolygonCollider points='0 0, 1 1, 1 0, 0 1'",
-                              "BoxCollider size='0.3' offset='40 40'"}) {
+    for (const char* shape :
+         {"BoxCollider size='1'", "CircleCollider radius='0.5' offset='3 0'", "CapsuleCollider size='1'",
+          "EdgeCollider points='0 0, 0 0, 1 0'", "PolygonCollider points='0 0, 1 0, 2 0'",
+          "PolygonCollider points='0 0, 1 1, 1 0, 0 1'", "BoxCollider size='0.3' offset='40 40'"}) {
         Land(shape);
         body->freezeRotation = false;
         body->mass = 3;

@@ -46,8 +46,14 @@ TEST_F(TriggerTest, AContactFollowsEveryWayOfSwitchingOffAndOn) {
         {"the listener", [&](bool value) { The("A").SetActive(value); }},
         {"its collider", [&](bool value) { b.Get<Collider>()->SetEnabled(value); }},
         {"its body", [&](bool value) { b.Get<RigidBody>()->simulated = value; }},
-        {"its scale", [&](bool value) { b.SetScale({value ? 1 : 0, 1}); }},
-        {"its outline", [&](bool value) { b.Get<BoxCollider>()->SetRect(Rect::Around({value ? 0 : 5, 0}, {1, 1})); }},
+        {"its scale",
+         [&](bool value) {
+             b.SetScale({value ? 1 : 0, 1});
+         }},
+        {"its outline",
+         [&](bool value) {
+             b.Get<BoxCollider>()->SetRect(Rect::Around({value ? 0 : 5, 0}, {1, 1}));
+         }},
     };
     for (const auto& [name, set] : switches) {
         set(false);

@@ -21,12 +21,18 @@ TEST_F(TweenTest, EveryEaseLandsExactlyAndOnTime) {
         toy.SetX(-1.7f);
         const Tween tween = toy.TweenX(0.3f, 0.5f).SetEase(static_cast<Ease>(ease));
         Frames(29);
-        EXPECT_NEAR(toy.Position().x, 0.3f, 0.55f) << ease;
         EXPECT_FALSE(tween.IsComplete());
         Frames(1);
         EXPECT_EQ(toy.Position().x, 0.3f) << ease;
         EXPECT_TRUE(tween.IsComplete());
     }
+}
+
+TEST(EaseTest, TheCurvesHaveTheirStandardShapes) {
+    const std::pair<Ease, float> quarters[] = {{Ease::InCubic, 0.0156f},    {Ease::OutSine, 0.3827f},
+                                               {Ease::InOutQuad, 0.125f},   {Ease::InBack, -0.0641f},
+                                               {Ease::OutElastic, 0.9116f}, {Ease::OutBounce, 0.4727f}};
+    for (const auto& [ease, value] : quarters) EXPECT_NEAR(Eased(ease, 0.25f), value, 1e-3f);
 }
 
 TEST_F(TweenTest, DelayRelativeYoyoAndPauseWorkTogether) {
@@ -65,6 +71,12 @@ TEST_F(TweenTest, ChainedTweensStartWhereTheLastOneLanded) {
     toy.TweenX(1, 0.5f).SetRelative();
     toy.TweenX(1, 0.5f).SetRelative().SetDelay(0.5f).OnComplete([this] { toy.TweenX(1, 0.5f).SetRelative(); });
     EXPECT_EQ(XAfter(2), 4);
+
+    // Also when the next is started just before the last step of the one before.
+    toy.TweenX(1, 0.5f).SetRelative().SetEase(Ease::Linear);
+    Frames(29);
+    toy.TweenX(1, 0.5f).SetRelative();
+    EXPECT_EQ(XAfter(1), 6);
 }
 
 TEST_F(TweenTest, StopTweensSparesColourAndCompletesNothing) {
@@ -81,6 +93,7 @@ TEST_F(TweenTest, TurnsTakeTheShortWayUnlessRelative) {
     toy.TweenAngle(40, 1).SetEase(Ease::Linear);
     Run(0.5f);
     EXPECT_NEAR(toy.Angle(), 10, 0.01f);
+    toy.StopTweens();
     toy.TweenAngle(360, 1).SetEase(Ease::Linear).SetRelative();
     Run(0.5f);
     EXPECT_NEAR(toy.Angle(), 190, 0.01f);
