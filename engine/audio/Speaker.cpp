@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int SampleRate = 44100;
+// The format that the sounds are baked in, so that loading converts nothing.
+constexpr int SampleRate = 32000;
+constexpr int Channels = 1;
 constexpr int BufferSamples = 1024;
 
 // The mixer's channel groups mark which channels belong to a sound.
@@ -39,7 +41,7 @@ private:
 bool OpenMixer() {
     const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, Channels, BufferSamples, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

@@ -12,7 +12,7 @@ int main() {
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 750 / 1334,
                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer || Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) return 1;
+    if (!renderer || Mix_OpenAudioDevice(32000, MIX_DEFAULT_FORMAT, 1, 1024, nullptr, 0) != 0) return 1;
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     SDL_Log("first frame");

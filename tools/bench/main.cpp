@@ -73,6 +73,8 @@ double MeasureLaunch(const fs::path& dataFolder) {
 }
 
 void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
+    // Waiting for the display would hide the work.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     DesktopDevice device({750, 1334}, DeviceLanguage::English, [](std::string_view) { return std::nullopt; });
     Game game(device, {.engine = {.dataFolder = dataFolder}});
     Stored().SetInt("HasEvaluate", 1);
@@ -91,7 +93,7 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
         const auto start = Clock::now();
         LevelManager::Instance->SetToLevel(change % levels + 1);
         const double first = timeFrame(start);
-        // Less an ordinary frame, which is the graphics card's work or the wait for the display.
+        // Less an ordinary frame, which is the graphics card's work.
         times[change % levels].push_back(first - timeFrame(Clock::now()));
     }
 
