@@ -86,7 +86,9 @@ Speaker::~Speaker() {
 }
 
 std::unique_ptr<Sound> Speaker::Load(const std::filesystem::path& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // Left to close the file itself, the mixer forgets to when it is not a sound.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
     if (!chunk) throw ResourceError(fmt::format("{}: cannot load the sound: {}", file.string(), Mix_GetError()));
     return std::make_unique<MixerSound>(chunk);
 }
