@@ -1,5 +1,7 @@
 #include "app/DesktopDevice.h"
 
+#include <malloc.h>
+
 #include <ctime>
 #include <random>
 
@@ -14,6 +16,14 @@ DeviceLanguage SystemLanguage() {
 }
 
 }  // namespace
+
+// Pictures are decoded, uploaded and freed one after another. By default each would get fresh pages from the system,
+// and faulting those in takes longer than the decoding.
+DesktopDevice::Process::Process() {
+    constexpr int LargestPicture = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargestPicture);
+    mallopt(M_TRIM_THRESHOLD, 2 * LargestPicture);
+}
 
 DesktopDevice::DesktopDevice(PixelSize screen, std::optional<DeviceLanguage> language,
                              Controls::ButtonFinder findButton)

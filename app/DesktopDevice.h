@@ -29,9 +29,10 @@ public:
 
 private:
     /// First in, last out: everything below uses SDL.
-    struct Shutdown {
-        ~Shutdown() { SDL_Quit(); }
-    } shutdown;
+    struct Process {
+        Process();
+        ~Process() { SDL_Quit(); }
+    } process;
 
     PixelSize screen;
     DeviceLanguage language;

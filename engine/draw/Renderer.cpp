@@ -68,15 +68,17 @@ struct Renderer::State {
     }
 
     void DrawAccelerated(const DrawList& picture, Region area) {
+        // Flat colours are a tinted white texel: every further kind of draw call costs the driver a shader at launch.
+        SDL_Texture* flat = uploads->Get(white, 0);
         const Texel background = Background(picture);
         const SDL_Rect whole = ToSdl(area);
-        SDL_SetRenderDrawBlendMode(output, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(output, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(output, &whole);
+        SDL_SetTextureColorMod(flat, background.r, background.g, background.b);
+        SDL_RenderCopy(output, flat, nullptr, &whole);
+        SDL_SetTextureColorMod(flat, 255, 255, 255);
         // SDL joins consecutive triangles with the same texture and clip into one draw call.
         ForEachTriangle(picture, area, [&](const Batch& batch, Region clip, const Triangle& triangle, int level) {
-            SDL_Texture* texture = batch.texture ? uploads->Get(*batch.texture, level) : nullptr;
-            if (batch.texture && !texture) return;
+            SDL_Texture* texture = batch.texture ? uploads->Get(*batch.texture, level) : flat;
+            if (!texture) return;
             const SDL_Rect clipRect = ToSdl(clip);
             const Texel tint = ToTexel(batch.color);
             const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
@@ -111,6 +113,7 @@ struct Renderer::State {
     SDL_Renderer* output;
     bool software = false;
     std::shared_ptr<TextureUploads> uploads;
+    Texture white{{1, 1}, {Texel{255, 255, 255, 255}}};
     SdlHandle<SDL_Texture> frame;  ///< The upright screen, when it cannot be drawn straight to the output.
     PixelSize frameSize{};
 };

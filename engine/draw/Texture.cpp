@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <bit>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/draw/SdlHandle.h"
@@ -11,6 +13,9 @@ namespace {
 
 // Weighted by alpha, so that the colour of clear texels does not leak into an outline.
 Texel Average(Texel p, Texel q, Texel r, Texel s) {
+    // Most of the art is flat colour.
+    const auto bits = [](Texel texel) { return std::bit_cast<std::uint32_t>(texel); };
+    if (bits(p) == bits(q) && bits(p) == bits(r) && bits(p) == bits(s)) return p;
     const int alpha = p.a + q.a + r.a + s.a;
     const auto channel = [&](std::uint8_t Texel::*c) -> std::uint8_t {
         if (alpha == 0 || alpha == 4 * 255) return (p.*c + q.*c + r.*c + s.*c + 2) / 4;

@@ -62,7 +62,7 @@ double MeasureLaunch(const fs::path& dataFolder) {
     getrusage(RUSAGE_CHILDREN, &children);
 
     std::vector<double> bareTimes, gameTimes;
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < 25; ++run) {
         bareTimes.push_back(LaunchTime(bare));
         gameTimes.push_back(LaunchTime(game));
     }
