@@ -5,6 +5,7 @@
 
 #include "app/FrameClock.h"
 #include "app/SceneProbe.h"
+#include "engine/base/Log.h"
 
 Application::Application(const Options& options)
     : device(options.screen, options.language, FindLevelButton),
@@ -13,11 +14,12 @@ Application::Application(const Options& options)
 
 void Application::Run() {
     FrameClock clock(std::chrono::steady_clock::now());
-    while (!quit) {
+    for (bool first = true; !quit;) {
         std::this_thread::sleep_until(clock.NextFrame());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
         device.Show(game.engine.Draw());
+        if (std::exchange(first, false)) Log::Debug("first frame shown");
     }
 }
 

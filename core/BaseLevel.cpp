@@ -16,7 +16,7 @@ void BaseLevel::Win(MarkPlace at) {
 }
 
 void BaseLevel::Fail(float restartAfter, MarkPlace at) {
-    if (HasWon() || ending) return;
+    if (HasWon() || ending || IsReplaced()) return;
     ShowWrong(at);
     RestartAfter(restartAfter);
 }
@@ -25,7 +25,7 @@ void BaseLevel::ShowWrong(MarkPlace at) { at ? UIManager::Instance->ShowWrong(*a
 
 bool BaseLevel::ShowRight(MarkPlace at) {
     ClaimWin();
-    if (!HasWon() || std::exchange(tickShown, true)) return false;
+    if (!HasWon() || IsReplaced() || std::exchange(tickShown, true)) return false;
     at ? UIManager::Instance->ShowRight(*at) : UIManager::Instance->ShowRight();
     return true;
 }
@@ -44,13 +44,12 @@ void BaseLevel::RestartAfter(float seconds) {
 }
 
 bool BaseLevel::Claim(Outcome claimed) {
-    // A level that has just been replaced must not decide anything for its successor.
-    if (IsDecided() || Object().IsDestroyed()) return false;
+    if (IsDecided() || IsReplaced()) return false;
     outcome = claimed;
     return true;
 }
 
 bool BaseLevel::BeginEnding(Outcome claimed) {
     Claim(claimed);
-    return outcome == claimed && !std::exchange(ending, true);
+    return outcome == claimed && !IsReplaced() && !std::exchange(ending, true);
 }

@@ -44,6 +44,8 @@ public:
 
 private:
     enum class Outcome { Open, Won, Failed };
+    /// A level that has just been replaced must not show or decide anything for its successor.
+    bool IsReplaced() const { return Object().IsDestroyed(); }
     bool Claim(Outcome claimed);
     bool BeginEnding(Outcome claimed);
 

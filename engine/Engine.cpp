@@ -62,6 +62,8 @@ void Engine::StepPhysics() {
     for (physicsCredit += PhysicsStepsPerSecond; physicsCredit >= FramesPerSecond; physicsCredit -= FramesPerSecond) {
         input.BeginPhysicsStep();
         scene.Each([](Component& component) { component.OnPhysicsStep(PhysicsStepTime); });
+        // What those steps made or showed must have subscribed before its first contact.
+        scene.StartNew();
         physics.Step();
         input.EndPhysicsStep();
     }

@@ -7,6 +7,20 @@
 
 using Phase = TweenState::Phase;
 
+namespace {
+
+bool AreRivals(const TweenState& older, const TweenState& newer) {
+    return &older != &newer && older.phase == Phase::Running && older.owner == newer.owner &&
+           older.property == newer.property && older.property != TweenProperty::Value;
+}
+
+void GiveWay(TweenState& older, const TweenState& newer) {
+    older.lanes &= ~newer.lanes;
+    if (older.lanes == 0 && older.loops == Forever) older.phase = Phase::Killed;
+}
+
+}  // namespace
+
 Tween Tween::SetEase(Ease ease) const {
     if (state) state->ease = ease;
     return *this;
@@ -69,6 +83,7 @@ std::vector<Tween> Tweens::Of(SceneObject owner, bool transformOnly) const {
 }
 
 void Tweens::Run() {
+    ProtectStartValues();
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = *tweens[i];
         if (!tween.IsOver() && tween.owner.IsDestroyed()) tween.phase = Phase::Killed;
@@ -100,12 +115,17 @@ void Tweens::Begin(std::size_t index) {
         tween.from.x = tween.to.x - std::remainder(tween.to.x - tween.from.x, 360.f);
     }
 
-    if (tween.property == TweenProperty::Value) return;
     for (const auto& older : tweens) {
-        if (older.get() == &tween || older->phase != Phase::Running) continue;
-        if (older->property != tween.property || older->owner != tween.owner) continue;
-        older->lanes &= ~tween.lanes;
-        if (older->lanes == 0 && older->loops == Forever) older->phase = Phase::Killed;
+        if (AreRivals(*older, tween)) GiveWay(*older, tween);
+    }
+}
+
+void Tweens::ProtectStartValues() {
+    for (const auto& newer : tweens) {
+        if (newer->phase != Phase::Waiting || newer->paused || newer->delay > 0 || newer->owner.IsDestroyed()) continue;
+        for (const auto& older : tweens) {
+            if (AreRivals(*older, *newer) && older->get() != older->written) GiveWay(*older, *newer);
+        }
     }
 }
 
@@ -125,4 +145,5 @@ void Tweens::Advance(TweenState& tween, float time) {
         if (tween.lanes >> lane & 1) value[lane] = wanted[lane];
     }
     tween.set(value);
+    tween.written = tween.get();
 }

@@ -31,6 +31,7 @@ struct TweenState {
     bool paused = false;
     int frames = 0;
     Vec4 from{};
+    Vec4 written{};  ///< The value as it left it.
 
     bool IsOver() const { return phase >= Phase::Complete; }
 };
@@ -46,6 +47,8 @@ public:
 
 private:
     void Begin(std::size_t index);
+    /// A script that sets a value and tweens on from there must not have it overwritten by an older tween first.
+    void ProtectStartValues();
     static void Advance(TweenState& tween, float time);
 
     std::vector<std::shared_ptr<TweenState>> tweens;

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int SampleRate = 44100;
+// The format that the sounds are baked in, so that loading converts nothing.
+constexpr int SampleRate = 32000;
+constexpr int Channels = 1;
 constexpr int BufferSamples = 1024;
 
 // The mixer's channel groups mark which channels belong to a sound.
@@ -39,7 +41,7 @@ private:
 bool OpenMixer() {
     const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, Channels, BufferSamples, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -86,7 +88,9 @@ Speaker::~Speaker() {
 }
 
 std::unique_ptr<Sound> Speaker::Load(const std::filesystem::path& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // Left to close the file itself, the mixer forgets to when it is not a sound.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
     if (!chunk) throw ResourceError(fmt::format("{}: cannot load the sound: {}", file.string(), Mix_GetError()));
     return std::make_unique<MixerSound>(chunk);
 }

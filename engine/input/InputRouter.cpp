@@ -71,10 +71,11 @@ void InputRouter::RouteFinger(const Finger& finger) {
 }
 
 void InputRouter::RouteTyping() {
+    if (focus && !focus->IsRunning()) focus = {};
     if (focus) {
         const auto enter = latest.typed.find('\n');
         focus->Type(latest.typed.substr(0, enter));
-        if (enter != std::string::npos || !focus->IsRunning()) focus = {};
+        if (enter != std::string::npos) focus = {};
     }
     if (keyboardShown != static_cast<bool>(focus)) {
         keyboardShown = !keyboardShown;

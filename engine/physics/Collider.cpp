@@ -167,6 +167,9 @@ void PolygonCollider::SetPoints(std::vector<Vec2> outline) {
 
 std::vector<ConvexPiece> PolygonCollider::Pieces(const Affine& transform) const {
     std::vector<Vec2> outline = Transformed(points, transform);
+    // A repeated point would pass an inner corner off as convex.
+    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+    if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();
     if (Area(outline) < 0) std::ranges::reverse(outline);
     std::vector<ConvexPiece> pieces;
     AddConcave(pieces, std::move(outline));

@@ -75,9 +75,14 @@ void SolidWorld::Place(Mirror& mirror) {
 void SolidWorld::Shape(Mirror& mirror) {
     const Affine worldToBody = Affine::Rigid(mirror.position, mirror.angle).Inverse();
     std::vector<Part> parts;
-    for (Collider* collider : mirror.wanted)
-        parts.push_back({collider, worldToBody * collider->Object().LocalToWorld()});
-    const auto same = [](const Part& a, const Part& b) { return a.collider == b.collider && Near(a.toBody, b.toBody); };
+    for (Collider* collider : mirror.wanted) {
+        parts.push_back(
+            {collider, worldToBody * collider->Object().LocalToWorld(), collider->friction, collider->bounciness});
+    }
+    const auto same = [](const Part& a, const Part& b) {
+        return a.collider == b.collider && a.friction == b.friction && a.bounciness == b.bounciness &&
+               Near(a.toBody, b.toBody);
+    };
     if (std::ranges::equal(parts, mirror.parts, same)) return;
 
     mirror.parts = std::move(parts);
@@ -87,8 +92,8 @@ void SolidWorld::Shape(Mirror& mirror) {
             b2FixtureDef definition;
             definition.shape = shape.get();
             definition.density = 1;
-            definition.friction = part.collider->friction;
-            definition.restitution = part.collider->bounciness;
+            definition.friction = part.friction;
+            definition.restitution = part.bounciness;
             definition.userData.pointer = reinterpret_cast<uintptr_t>(part.collider.Get());
             mirror.body->CreateFixture(&definition);
         }
@@ -120,7 +125,6 @@ void SolidWorld::Pull(Mirror& mirror) {
     RigidBody& rigid = *mirror.rigid;
     const b2Body& body = *mirror.body;
     if (!rigid.destination) rigid.velocity = FromBox2D(body.GetLinearVelocity());
-    if (std::abs(rigid.velocity.y) < RestingSpeed) rigid.velocity.y = 0;
     rigid.angularVelocity = glm::degrees(body.GetAngularVelocity());
     rigid.force = {};
     rigid.destination.reset();
@@ -140,7 +144,11 @@ std::vector<ContactPair> SolidWorld::Touching() {
     const auto mirrorOf = [](b2Fixture* f) { return reinterpret_cast<Mirror*>(f->GetBody()->GetUserData().pointer); };
     const auto feel = [&](b2Fixture* own, b2Fixture* other) {
         const int layer = reinterpret_cast<Collider*>(other->GetUserData().pointer)->Object().Layer();
-        if (RigidBody* rigid = mirrorOf(own)->rigid) rigid->touchedLayers |= 1u << (layer & 31);
+        RigidBody* rigid = mirrorOf(own)->rigid;
+        if (!rigid) return;
+        rigid->touchedLayers |= 1u << (layer & 31);
+        // Only what touches something rests: in the air, a slow body must be able to gather speed.
+        if (std::abs(rigid->velocity.y) < RestingSpeed) rigid->velocity.y = 0;
     };
     std::vector<ContactPair> pairs;
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {

@@ -20,6 +20,8 @@ private:
     struct Part {
         Ref<Collider> collider;
         Affine toBody;
+        float friction = 0;
+        float bounciness = 0;
     };
     struct Mirror {
         SceneObject object;

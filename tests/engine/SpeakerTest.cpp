@@ -1,5 +1,6 @@
 #include "engine/audio/Speaker.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@ protected:
         Log::Divert([this](Log::Level, std::string_view) { ++warnings; });
     }
     ~SpeakerTest() override {
+        SDL_Quit();
         Log::Divert({});
         std::filesystem::remove(file);
     }
@@ -40,6 +42,7 @@ TEST_F(SpeakerTest, WithNoDeviceItWarnsOnceAndSoundsStillWork) {
     Speaker speaker;
     std::vector<std::unique_ptr<Sound>> sounds;
     for (int i = 0; i < 12; ++i) sounds.emplace_back(speaker.Load(file))->Play(true);
+    SDL_Delay(2);  // The mixer notes a pause as its time, and takes millisecond 0 for none.
     sounds[0]->Pause();
     sounds[1]->Stop();
     sounds[2] = speaker.Load(file);

@@ -87,6 +87,11 @@ Condition ReadCondition(const Stage& stage, Words& words, bool waiting) {
             return Finding{false, SceneRoot().Find(name) ? "it hidden" : "no such object"};
         };
     }
+    if (word == "reachable") {
+        return [place = Place(stage, words.Word())] {
+            return Finding{place.IsReachable(), place.IsReachable() ? "it within reach" : "it out of reach"};
+        };
+    }
     if (word == "crosses") return Counts(words.Integer(), [&stage] { return stage.Crosses(); });
     if (word == "restarts") return Counts(words.Integer(), [&stage] { return stage.Restarts(); });
     if (word == "position") return Counts(words.Integer(), LevelManager::LevelNumber);

@@ -35,3 +35,10 @@ Vec2 Place::PixelsToPress() const {
     }
     return pixels;
 }
+
+bool Place::IsReachable() const try {
+    PixelsToPress();
+    return true;
+} catch (const Failure&) {
+    return false;
+}

@@ -16,6 +16,8 @@ public:
     Vec2 Pixels() const;
     /// Like Pixels, but also fails if something else on the canvas would take the press.
     Vec2 PixelsToPress() const;
+    /// Whether PixelsToPress would succeed.
+    bool IsReachable() const;
 
 private:
     const Stage& stage;

@@ -6,6 +6,7 @@
 #include "engine/base/Parse.h"
 #include "engine/draw/Snapshot.h"
 #include "tools/play/Conditions.h"
+#include "tools/play/Monkey.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ bool ReadEither(Words& words, std::string_view first, std::string_view second) {
     return word == first;
 }
 
+std::span<const Command> SolutionOf(std::span<const Command> script) {
+    const auto first = std::ranges::find(script, std::vector<std::string>{"solution"}, &Command::words);
+    const auto last = std::find_if(first, script.end(), [](const Command& command) {
+        return command.words[0] == "until" && command.words.size() > 1 && command.words[1] == "won";
+    });
+    if (last == script.end()) throw Failure("expected \"solution\" and then \"until won\" in the level's script");
+    return {first, last + 1};
+}
+
 int ReadFinger(Words& words) {
     const int finger = words.Integer();
     if (finger != 0 && finger != 1) throw Failure(fmt::format("expected finger 0 or 1, found {}", finger));
@@ -42,10 +52,12 @@ Player::Player(const PlayOptions& options, Album& album) : options(options), alb
     stage.device.seed = options.seed;
     stage.device.language = options.language;
     stage.printLog = options.printLog;
+    stage.frameTimes = options.frameTimes;
 }
 
-std::optional<std::string> Player::Play(const std::filesystem::path& file) try {
+std::optional<std::string> Player::Play(const std::filesystem::path& file, const std::string& level) try {
     scriptFile = file;
+    if (!level.empty()) stage.StartAtLevel(level);
     const std::vector<Command> script = ReadScript(file);
     const auto firstAction = std::ranges::find_if_not(script, IsSetup);
     Run({script.begin(), firstAction});
@@ -53,7 +65,8 @@ std::optional<std::string> Player::Play(const std::filesystem::path& file) try {
     if (!stage.IsLaunched()) throw Failure("expected an action, found none");
     return std::nullopt;
 } catch (const std::exception& error) {
-    return (where.empty() ? "" : where + ": ") + error.what() + SaveFailurePicture();
+    return (where.empty() ? "" : where + ": ") + (level.empty() ? "" : "from " + level + ": ") + error.what() +
+           SaveFailurePicture();
 }
 
 std::string Player::SaveFailurePicture() const {
@@ -73,8 +86,8 @@ void Player::Run(std::span<const Command> commands) {
         const std::string verb = words.Word();
         if (!Prepare(verb, words)) {
             if (!stage.IsLaunched()) {
-                whim.seed(stage.device.seed);
                 stage.Launch();
+                whim.seed(stage.device.seed * 1000 + LevelManager::LevelNumber());
             }
             if (!Act(verb, words) && !Check(verb, words, command)) {
                 throw Failure(fmt::format("expected a command, found \"{}\"", verb));
@@ -156,9 +169,14 @@ bool Player::Act(const std::string& verb, Words& words) {
     } else if (verb == "relaunch") {
         stage.Launch();
     } else if (verb == "monkey") {
-        Monkey(words.Number());
+        Monkey(stage, whim).Run(words.Number());
     } else if (verb == "solve") {
-        Solve();
+        Solve(words.Accept("partly"));
+    } else if (verb == "try") {
+        Try(words);
+    } else if (verb == "letgo") {
+        stage.device.LetGo();
+        stage.Run(RestTime);
     } else if (verb == "shot") {
         const std::string name = words.Word();
         if (album.Wants(name) && !solving) album.Add(name, stage.game->engine.Draw());
@@ -238,52 +256,44 @@ void Player::CloseAd(bool watch) {
     Tap(Place(stage, "AdCloseBtn"), 1, 0);
 }
 
-void Player::Monkey(float seconds) {
-    constexpr const char* texts[] = {"0",    "19",      "-1",  "12:30", "99999999999999",
-                                     "\b\b", "<color=", "四é", "\xff",  "\n"};
-    ScriptedDevice& device = stage.device;
-    const auto once = [&](unsigned in) { return whim() % in == 0; };
-    const auto share = [&] { return static_cast<float>(whim() % 1001) / 1000; };
-    const auto anywhere = [&] { return Vec2{share(), share()} * Screen::Size(); };
-
-    std::optional<Vec2> goals[2];
-    for (long left = FramesIn(seconds); left > 0; --left) {
-        for (int finger = 0; finger < 2; ++finger) {
-            const auto at = device.FingerAt(finger);
-            if (!at && once(finger == 0 ? 5 : 70)) {
-                device.Press(finger, anywhere());
-                goals[finger] = once(2) ? std::optional(anywhere()) : std::nullopt;
-            } else if (at && once(goals[finger] ? 25 : 6)) {
-                device.Lift(finger);
-            } else if (at && goals[finger]) {
-                if (once(15)) goals[finger] = anywhere();
-                device.Move(finger, Lerp(*at, *goals[finger], 0.15f));
-            }
-        }
-        if (once(20)) device.typed = texts[whim() % std::size(texts)];
-        if (once(90)) device.tilt = share() * 2 - 1;
-        if (once(300)) device.upsideDown = !device.upsideDown;
-        stage.Frame();
+void Player::Try(Words& words) {
+    std::optional<Place> first;
+    while (words.Any()) {
+        const Place place(stage, words.Word());
+        if (!first && place.IsReachable()) first.emplace(place);
     }
-    device.LetGo();
-    stage.Run(RestTime);
+    if (first) Tap(*first, 1, 0);
 }
 
-void Player::Solve() {
+std::vector<Command> Player::LevelScript() const {
     const std::string name = LevelClass(LevelManager::Instance->CurrentLevelPrefabName()) + ".play";
     std::filesystem::path folder = scriptFile.parent_path();
     if (!exists(folder / name)) folder /= "..";
+    return ReadScript(folder / name);
+}
+
+void Player::Solve(bool partly) {
+    const std::vector<Command> script = LevelScript();
     solving = true;
-    RunSolution(ReadScript(folder / name));
+    partly ? BreakOff(SolutionOf(script)) : RunSolution(script);
     solving = false;
 }
 
 void Player::RunSolution(std::span<const Command> script) {
-    const auto first = std::ranges::find(script, std::vector<std::string>{"solution"}, &Command::words);
-    const auto last = std::find_if(first, script.end(), [](const Command& command) {
-        return command.words[0] == "until" && command.words.size() > 1 && command.words[1] == "won";
-    });
-    if (last == script.end()) throw Failure("expected \"solution\" and then \"until won\" in the level's script");
-    Run({first, last + 1});
+    Run(SolutionOf(script));
     stage.device.LetGo();
+}
+
+void Player::BreakOff(std::span<const Command> solution) {
+    const std::size_t last = whim() % solution.size();
+    Run(solution.first(last));
+    stage.deadline = stage.device.Frames() + 1 + static_cast<long>(whim() % FramesIn(2));
+    try {
+        Run(solution.subspan(last));
+        stage.Run(2);
+    } catch (const Stage::DeadlineReached&) {
+        // One finger stays where it was, and the other is free to press something else.
+        stage.device.Lift(1);
+        stage.Frame();
+    }
 }

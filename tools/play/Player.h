@@ -17,6 +17,7 @@ struct PlayOptions {
     /// Plays only what follows a script's "solution" line.
     bool solutionOnly = false;
     bool printLog = false;
+    std::vector<double>* frameTimes = nullptr;
 };
 
 /// Plays one script. It reaches the game only through the device, so what it can do a person can do.
@@ -24,8 +25,8 @@ class Player {
 public:
     Player(const PlayOptions& options, Album& album);
 
-    /// What went wrong, with its file and line, or nothing.
-    std::optional<std::string> Play(const std::filesystem::path& file);
+    /// What went wrong, with its file and line, or nothing. With a `level`, the script starts there.
+    std::optional<std::string> Play(const std::filesystem::path& file, const std::string& level = "");
 
 private:
     void Run(std::span<const Command> commands);
@@ -40,9 +41,13 @@ private:
     void Tap(const Place& place, int count, float gap);
     /// With `watch`, not before a video has run to its end.
     void CloseAd(bool watch);
-    void Monkey(float seconds);
+    /// Taps the first of the places that can be pressed, if any.
+    void Try(Words& words);
+    std::vector<Command> LevelScript() const;
     /// Plays the solution in the current level's own script.
-    void Solve();
+    void Solve(bool partly);
+    /// Plays a solution up to a random moment.
+    void BreakOff(std::span<const Command> solution);
     void RunSolution(std::span<const Command> script);
     std::string SaveFailurePicture() const;
 

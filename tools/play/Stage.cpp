@@ -33,13 +33,19 @@ std::string LevelClass(const std::string& id) {
     return Resources(Resources::DefaultFolder()).LoadXml("Level/" + id)->Root("Object").first_child().name();
 }
 
+std::vector<std::string> LevelIds() {
+    std::vector<std::string> ids;
+    for (const auto& entry : fs::directory_iterator(Resources::DefaultFolder() / "Level"))
+        ids.push_back(entry.path().stem());
+    std::ranges::sort(ids);
+    return ids;
+}
+
 std::optional<std::string> LevelId(const std::string& name) {
-    const fs::path templates = Resources::DefaultFolder() / "Level";
-    if (exists(templates / (name + ".xml"))) return name;
-    for (const auto& entry : fs::directory_iterator(templates)) {
-        if (LevelClass(entry.path().stem()) == name) return entry.path().stem();
-    }
-    return std::nullopt;
+    const std::vector<std::string> ids = LevelIds();
+    auto found = std::ranges::find(ids, name);
+    if (found == ids.end()) found = std::ranges::find(ids, name, LevelClass);
+    return found == ids.end() ? std::nullopt : std::optional(*found);
 }
 
 Stage::Stage() {
@@ -102,8 +108,16 @@ void Stage::Launch() {
 
 void Stage::Frame() {
     game->outside.local.Failures() = faults;
+    const auto start = std::chrono::steady_clock::now();
     game->Frame();
+    if (frameTimes)
+        frameTimes->push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (!errors.empty()) throw Failure("expected no error, the game logged: " + std::exchange(errors, {}).front());
+    if (deadline && device.Frames() >= *deadline) {
+        deadline.reset();
+        throw DeadlineReached{};
+    }
 }
 
 void Stage::Run(float seconds) {

@@ -47,6 +47,11 @@ public:
     /// What the game has logged as errors and Frame has not yet thrown.
     std::vector<std::string> errors;
     bool printLog = false;
+    /// Frame throws DeadlineReached, once, when the device has counted this many.
+    std::optional<long> deadline;
+    struct DeadlineReached {};
+    /// If set, each frame adds the milliseconds that it took.
+    std::vector<double>* frameTimes = nullptr;
 
 private:
     std::filesystem::path folder;
@@ -54,6 +59,8 @@ private:
     int earlierRestarts = 0;
 };
 
+/// The ids of all templates.
+std::vector<std::string> LevelIds();
 /// The id of the template with this id or class, or none.
 std::optional<std::string> LevelId(const std::string& name);
 /// The class of the script on a template.

@@ -12,6 +12,7 @@ int main(int argc, char** argv) try {
     std::string shots;
     std::string sheet;
     int columns = 6;
+    bool everyLevel = false;
     std::vector<std::string> files;
 
     CLI::App app("Plays the game from scripts, on a simulated clock and with no window.");
@@ -20,6 +21,7 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed, "The random seed");
     app.add_option("--language", language, "The device's language");
     app.add_flag("--solution", options.solutionOnly, "Play only each script's solution");
+    app.add_flag("--every-level", everyLevel, "Play each script once from every level");
     app.add_flag("--log", options.printLog, "Print the game's log");
     auto* shotsOption = app.add_option("--shots", shots, "The folder for pictures");
     app.add_option("--only", album.only, "Take only the pictures whose name holds this");
@@ -34,14 +36,16 @@ int main(int argc, char** argv) try {
     album.folder = shots;
 
     std::size_t failed = 0;
+    const std::vector<std::string> levels = everyLevel ? LevelIds() : std::vector<std::string>{""};
     for (const std::string& file : files) {
-        if (const auto failure = Player(options, album).Play(file)) {
-            fmt::print("{}\n", *failure);
-            ++failed;
+        for (const std::string& level : levels) {
+            const auto failure = Player(options, album).Play(file, level);
+            if (failure) fmt::print("{}\n", *failure);
+            failed += failure ? 1 : 0;
         }
     }
     if (!sheet.empty()) album.SaveContactSheet(sheet, columns);
-    fmt::print("{} passed, {} failed\n", files.size() - failed, failed);
+    fmt::print("{} passed, {} failed\n", files.size() * levels.size() - failed, failed);
     return failed > 0 ? 1 : 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

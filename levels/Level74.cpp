@@ -1,0 +1,44 @@
+// She will not put the game down. The router is further along the room, behind the plant, and its plug can be pulled.
+
+#include "interaction/LevelKit.h"
+
+namespace {
+
+class Level74 final : public BaseLevel {
+    void Bind(Fields& f) override {
+        f("_ElectricWire", _ElectricWire);
+        f("_player", _player);
+        f("_router", _router);
+        f("_closerouterSprite", _closerouterSprite);
+        f("_winSprite", _winSprite);
+    }
+
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1}); }
+
+    void OnStart() override {
+        ColliderFinish += [this](SceneObject, SceneObject) { isResist = false; };
+        ClickHappen += [this](SceneObject) {
+            if (!isResist && ClaimWin()) StartRoutine(Unplug());
+        };
+    }
+
+    Routine Unplug() {
+        co_await _ElectricWire.TweenAngle(-90, 0.5f);
+        _router.SetSprite(_closerouterSprite);
+        _player.SetSprite(_winSprite);
+        Win(Origin);
+        // Back to the girl, to see what came of it.
+        Object().TweenLocalX(0, 0.8f).SetDelay(0.2f);
+    }
+
+    SceneObject _ElectricWire;
+    SceneObject _player;
+    SceneObject _router;
+    Sprite _closerouterSprite;
+    Sprite _winSprite;
+    bool isResist = true;
+};
+
+REGISTER_COMPONENT(Level74);
+
+}  // namespace

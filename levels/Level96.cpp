@@ -1,0 +1,32 @@
+// Both guesses are wrong. Wiping the steam off the oven door shows a pie.
+
+#include "interaction/LevelKit.h"
+#include "interaction/ScratchMask.h"
+
+namespace {
+
+class Level96 final : public BaseLevel {
+    void Bind(Fields& f) override { f("erase", erase); }
+
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1.35f}); }
+
+    void OnStart() override {
+        DragHappen += [this](SceneObject cloth) {
+            if (IsDecided()) return;
+            erase->StarClick(cloth.Child(0));
+            erase->DragObj(cloth.Child(0));
+        };
+        erase->eraserEndEvent += [this] { Win(Origin); };
+        ClickHappen += [this](SceneObject guess) { Fail(1, guess.Position()); };
+    }
+
+    void OnUpdate(float) override {
+        if (Input::PointerUp()) erase->ClickUp();
+    }
+
+    Ref<Erase> erase;
+};
+
+REGISTER_COMPONENT(Level96);
+
+}  // namespace

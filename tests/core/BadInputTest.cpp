@@ -1,0 +1,62 @@
+#include <climits>
+
+#include "core/LanguageManager.h"
+#include "tests/support/GameTest.h"
+
+using testing::HasSubstr;
+
+class BadInputTest : public GameTest {
+protected:
+    /// The game complains with `words` at its launch, and runs on.
+    void ExpectComplaint(const std::string& words) {
+        EXPECT_THAT([&] { stage.Launch(); }, testing::ThrowsMessage<std::exception>(HasSubstr(words)));
+        stage.Run(1);
+    }
+};
+
+TEST_F(BadInputTest, AnyStoredPositionLeadsToALevelAndOn) {
+    for (const auto& [stored, position] : {std::pair(0, 1), {INT_MIN, 1}, {107, 2}, {210, 105}, {INT_MAX, 22}}) {
+        stage.game.reset();
+        Saved().SetInt("LevelNum", stored);
+        Saved().SetString("Win1", "perhaps");
+        stage.Launch();
+        EXPECT_EQ(LevelManager::Instance->ShowNumber(), position);
+        LevelManager::Instance->NextLevel();
+        EXPECT_EQ(LevelManager::LevelNumber(), position % 105 + 1);
+        EXPECT_TRUE(stage.Level());
+    }
+}
+
+TEST_F(BadInputTest, CommentsAreSkippedAndTheFirstOfAnIdWins) {
+    stage.device.language = DeviceLanguage::Other;
+    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Level1'/><!-- x --><L id='Level1'/></LevelOrder>");
+    stage.ReplaceResource("Xml/Zephyrix.xml",
+                          "<Strings><!-- x --><S id='1' etext='first'/><S id='1' etext='second'/></Strings>");
+    stage.Launch();
+    EXPECT_EQ(LevelManager::Instance->TotleLevelNum, 2);
+    EXPECT_EQ(LanguageManager::String(1), "first");
+    EXPECT_EQ(LanguageManager::String(2), "");
+}
+
+TEST_F(BadInputTest, AnEmptyOrderIsAClearError) {
+    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder/>");
+    ExpectComplaint("the play order is empty");
+    LevelManager::Instance->NextLevel();
+    EXPECT_EQ(LevelManager::LevelNumber(), 1);
+}
+
+TEST_F(BadInputTest, AMissingTemplateIsNamed) {
+    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Stage7'/></LevelOrder>");
+    ExpectComplaint("Stage7.xml");
+}
+
+TEST_F(BadInputTest, AMalformedTemplateIsNamed) {
+    stage.ReplaceResource("Level/Level1.xml", "<Object>\n<Nonsense/></Object>");
+    ExpectComplaint("Level1.xml:2:");
+}
+
+TEST_F(BadInputTest, MalformedStringsAreNamedAndTheLevelStillPlays) {
+    stage.ReplaceResource("Xml/Zephyrix.xml", "<Strings>\n<S id='one'/></Strings>");
+    ExpectComplaint("Zephyrix.xml:2:");
+    EXPECT_TRUE(stage.Level());
+}

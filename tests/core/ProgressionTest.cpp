@@ -1,0 +1,59 @@
+#include "core/LevelKey.h"
+#include "tests/support/GameTest.h"
+
+using ProgressionTest = GameTest;
+
+TEST_F(ProgressionTest, NextLevelMovesAndSaves) {
+    const struct {
+        int finished, highest, next, highestAfter;
+    } moves[] = {{1, 1, 2, 2},     {7, 40, 8, 40},   {82, 82, 83, 83},   {83, 80, 1, 83},
+                 {84, 30, 85, 30}, {93, 30, 30, 30}, {101, 30, 102, 30}, {105, 30, 1, 30}};
+    stage.Launch();
+    for (const auto& [finished, highest, next, highestAfter] : moves) {
+        SCOPED_TRACE(finished);
+        Stored().SetInt("HighestNum", highest);
+        LevelManager::Instance->SetToLevel(finished);
+        LevelManager::Instance->NextLevel();
+        // What a game killed at this moment would find.
+        EXPECT_EQ(Saved().GetInt("LevelNum"), next);
+        EXPECT_EQ(Saved().GetInt("HighestNum"), highestAfter);
+        EXPECT_TRUE(Saved().GetBool(LevelKey("PassLevel", finished)));
+        stage.Frame();
+        EXPECT_EQ(SceneRoot().Child("LevelRoot").ChildCount(), 1);
+    }
+    EXPECT_FALSE(Stored().HasKey("PassLevel0"));
+}
+
+TEST_F(ProgressionTest, AttemptsAreCountedUntilTheNextLevel) {
+    stage.Launch();
+    LevelManager& levels = *LevelManager::Instance;
+    levels.RestartLevel();
+    levels.RestartLevel();
+    levels.NextLevel();
+    levels.RestartLevel();
+    stage.Launch();
+    EXPECT_EQ(Stored().GetInt("RestartLevel1"), 3);
+    EXPECT_EQ(Stored().GetInt("RestartLevel2"), 2);
+    EXPECT_EQ(Stored().GetInt("RestartLevel3"), 1);
+}
+
+TEST_F(ProgressionTest, TheButtonsTradePlacesInTheFifthNinthAndEleventhOfThirteenLevels) {
+    stage.Launch();
+    const SceneObject panel = SceneRoot().Child("WinPanel");
+    std::vector<int> swapped;
+    for (int creation = 1; creation <= 20; ++creation) {
+        if (panel.Child("NextLevel").Position().x < panel.Child("GetTipsBtn").Position().x) swapped.push_back(creation);
+        LevelManager::Instance->RestartLevel();
+    }
+    EXPECT_EQ(swapped, (std::vector{5, 9, 11, 18}));
+}
+
+TEST_F(ProgressionTest, TheFirstRunKeepsWhatAnInterruptedOneLeft) {
+    Saved().SetBool("Win7", true);
+    Saved().SetInt("tipsnum", 5);
+    stage.Launch();
+    EXPECT_TRUE(Saved().GetBool("Win7"));
+    EXPECT_EQ(Saved().GetInt("tipsnum"), 5);
+    EXPECT_EQ(Saved().GetString("LookedAd105"), "False");
+    EXPECT_EQ(Saved().GetInt("InterstitialCount"), 2);
+}

@@ -1,0 +1,57 @@
+#include "tools/play/Player.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+/// What went wrong, or "passed".
+std::string Play(std::string_view script) {
+    const TempFolder folder;
+    std::ofstream(folder.path / "try.play") << script;
+    const PlayOptions options;
+    Album album;
+    album.folder = folder.path;
+    return Player(options, album).Play(folder.path / "try.play").value_or("passed");
+}
+
+}  // namespace
+
+TEST(PlayerTest, WhatAPersonCanDoPasses) {
+    EXPECT_EQ(Play(R"(repeat 2  # twice
+                        tap Girl
+                      end
+                      relaunch
+                      expect crosses 2
+                      drag Window Window+-1,0
+                      until shown WinPanel
+                      wait 0.5
+                      tap WinPanel/NextLevel
+                      expect position 2)"),
+              "passed");
+}
+
+TEST(PlayerTest, WhatAPersonCannotDoOrTheToolCannotReadFailsAtItsLine) {
+    const std::pair<const char*, const char*> failures[] = {
+        {"tap Awake", ":1: expected an active \"Awake\""},
+        {"tap Girl+9,0", ":1: expected Girl+9,0 on the screen"},
+        {"drag Girl @0,-6", ":1: expected @0,-6 on the screen"},
+        {"drag Window Window+-1,0\nuntil shown WinPanel\ntap Girl", ":3: expected to press Girl, found it under"},
+        {"down 0 Girl\ndown 0 Window", ":2: expected finger 0 up"},
+        {"type Girl hello", ":1: expected an input field"},
+        {"ad finish", ":1: expected an ad"},
+        {"until won 1", ":1: expected won"},
+        {"expect not shown Girl", ":1: expected not shown Girl"},
+        {"wait 1\n\nwin", ":3: expected a command"},
+        {"wait 1\nlevel Level1", ":2: expected a command"},
+        {"wait 1 2", ":1: expected the end of the line"},
+        {"expect not victory", ":1: expected a condition"},
+        {"repeat 2\nwait 1", ":1: expected \"end\""},
+        {"level Nowhere", ":1: expected a level"},
+        {"level Level1", "expected an action"},
+    };
+    for (const auto& [script, message] : failures) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
+}
