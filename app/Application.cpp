@@ -12,14 +12,30 @@ Application::Application(const Options& options)
       game(device, options.game),
       lastFrame(options.frames) {}
 
+// Opening the window takes most of the launch, so the first picture is decoded meanwhile.
+void Application::ShowFirstFrame() {
+    Frame();
+    const DrawList picture = game.engine.Draw();
+    {
+        const std::jthread decoder([&picture] {
+            for (const Batch& batch : picture.batches) {
+                if (batch.texture) batch.texture->Level(1);
+            }
+        });
+        device.OpenWindow();
+    }
+    device.Show(picture);
+    Log::Debug("first frame shown");
+}
+
 void Application::Run() {
+    ShowFirstFrame();
     FrameClock clock(std::chrono::steady_clock::now());
-    for (bool first = true; !quit;) {
+    while (!quit) {
         std::this_thread::sleep_until(clock.NextFrame());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
         device.Show(game.engine.Draw());
-        if (std::exchange(first, false)) Log::Debug("first frame shown");
     }
 }
 

@@ -13,6 +13,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    void ShowFirstFrame();
     void Frame();
 
     DesktopDevice device;

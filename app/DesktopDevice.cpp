@@ -27,10 +27,7 @@ DesktopDevice::Process::Process() {
 
 DesktopDevice::DesktopDevice(PixelSize screen, std::optional<DeviceLanguage> language,
                              Controls::ButtonFinder findButton)
-    : screen(screen),
-      language(language.value_or(SystemLanguage())),
-      window(screen),
-      controls(screen, std::move(findButton)) {}
+    : screen(screen), language(language.value_or(SystemLanguage())), controls(screen, std::move(findButton)) {}
 
 void DesktopDevice::Show(DrawList picture) {
     if (const std::optional<Vec2> finger = controls.RestingFinger()) DrawRestingFinger(picture, *finger);
@@ -38,7 +35,7 @@ void DesktopDevice::Show(DrawList picture) {
         if (helpCard.empty()) helpCard = HelpCard(screen);
         picture.batches.insert(picture.batches.end(), helpCard.begin(), helpCard.end());
     }
-    window.Show(picture, controls.Degrees());
+    window->Show(picture, controls.Degrees());
 }
 
 std::string DesktopDevice::Model() const { return SDL_GetPlatform(); }

@@ -12,10 +12,12 @@ public:
     /// With no `language`, the system's is used.
     DesktopDevice(PixelSize screen, std::optional<DeviceLanguage> language, Controls::ButtonFinder findButton);
 
-    void Handle(const SDL_Event& event) { controls.Handle(event, window.Size()); }
+    /// Comes before the next three. The game can start without it.
+    void OpenWindow() { window.emplace(screen); }
+    void Handle(const SDL_Event& event) { controls.Handle(event, window->Size()); }
     /// Shows the game's picture, with the resting finger and the help on top.
     void Show(DrawList picture);
-    Viewport View() const { return {screen, window.Size(), controls.Degrees()}; }
+    Viewport View() const { return {screen, window->Size(), controls.Degrees()}; }
 
     PixelSize ScreenSize() const override { return screen; }
     DeviceLanguage Language() const override { return language; }
@@ -36,7 +38,7 @@ private:
 
     PixelSize screen;
     DeviceLanguage language;
-    Window window;
+    std::optional<Window> window;
     Speaker speaker;
     Hardware hardware;
     Controls controls;

@@ -14,12 +14,6 @@ namespace {
 /// The data folder links to the sources.
 std::filesystem::path Templates() { return canonical(Resources::DefaultFolder() / "Level"); }
 
-std::set<std::string> TemplateIds() {
-    std::set<std::string> ids;
-    for (const auto& entry : std::filesystem::directory_iterator(Templates())) ids.insert(entry.path().stem());
-    return ids;
-}
-
 void ExpectReadable(std::string_view textObject, int id, DeviceLanguage language) {
     Text& text = *SceneRoot().Child(textObject).Get<Text>();
     text.text = LanguageManager::String(id);
@@ -32,8 +26,8 @@ void ExpectReadable(std::string_view textObject, int id, DeviceLanguage language
 }  // namespace
 
 TEST(ContentTest, EveryTemplateRunsAndHasASolution) {
-    ASSERT_FALSE(TemplateIds().empty());
-    for (const std::string& id : TemplateIds()) {
+    ASSERT_FALSE(LevelIds().empty());
+    for (const std::string& id : LevelIds()) {
         SCOPED_TRACE(id);
         EXPECT_NO_THROW({
             Stage stage;
@@ -53,7 +47,7 @@ TEST(ContentTest, EveryQuestionAndHintIsReadableInEveryLanguage) {
         Stage stage;
         stage.device.language = static_cast<DeviceLanguage>(i);
         stage.Launch();
-        for (const std::string& id : TemplateIds()) {
+        for (const std::string& id : LevelIds()) {
             const int number = std::stoi(id.substr(std::size("Level") - 1));
             ExpectReadable("Question", 3 * number - 2, stage.device.language);
             ExpectReadable("TipsPanel/TipsText", 3 * number - 1, stage.device.language);
@@ -61,10 +55,11 @@ TEST(ContentTest, EveryQuestionAndHintIsReadableInEveryLanguage) {
     }
 }
 
-TEST(ContentTest, TheOrderHas105DistinctIds) {
+TEST(ContentTest, TheOrderHas105DistinctTemplates) {
     Stage stage;
     stage.Launch();
     const std::vector<std::string>& order = LevelOrder::Instance->levelOrder;
     EXPECT_EQ(order.size(), 105u);
     EXPECT_EQ(std::set(order.begin(), order.end()).size(), 105u);
+    for (const std::string& id : order) EXPECT_EQ(LevelId(id), id);
 }

@@ -89,8 +89,7 @@ quit_game() {
     wait "$game_pid" || status=$?
     game_pid=''
     ((status == 0)) || fail "the game exited with status $status"
-    # As in play scripts, a position that has no level yet is not a failure.
-    [[ -z $(grep '^error: ' "$log" | grep -v '/Level/Level.*cannot be read$') ]] || fail "the game logged an error"
+    ! grep -q '^error: ' "$log" || fail "the game logged an error"
 }
 
 read_scene() {

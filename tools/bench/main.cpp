@@ -76,6 +76,7 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
     // Waiting for the display would hide the work.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     DesktopDevice device({750, 1334}, DeviceLanguage::English, [](std::string_view) { return std::nullopt; });
+    device.OpenWindow();
     Game game(device, {.engine = {.dataFolder = dataFolder}});
     Stored().SetInt("HasEvaluate", 1);
     const auto timeFrame = [&](Clock::time_point start) {

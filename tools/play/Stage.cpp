@@ -56,8 +56,7 @@ Stage::Stage() {
     options.witness = [this](const sdk::Event& event) { events.push_back(event); };
     Log::Divert([this](Log::Level level, std::string_view message) {
         if (printLog) fmt::print("  {}\n", message);
-        const bool unbuilt = message.find("/Level/Level") != message.npos && message.ends_with("cannot be read");
-        if (level == Log::Level::Error && !unbuilt) errors.emplace_back(message);
+        if (level == Log::Level::Error) errors.emplace_back(message);
     });
 }
 
