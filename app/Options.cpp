@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Parse.h"

@@ -54,7 +54,8 @@ class Level75 final : public BaseLevel {
         if (snack.IsWithin(basket)) return;
         Enable<Collider>(snack, false);
         snack.SetParent(basket);
-        snack.TweenLocalPosition({0.45f * static_cast<float>(_num - Snacks / 2), 0.2f}, 0.45f).SetEase(Ease::InOutSine);
+        snack.TweenLocalPosition({0.45f * (static_cast<float>(_num) - (Snacks - 1) / 2.f), 0.2f}, 0.45f)
+            .SetEase(Ease::InOutSine);
         snack.TweenScale(snack.Scale() * 0.8f, 0.45f);
         if (++_num == Snacks) Win(AboveShelf);
     }

@@ -6,12 +6,26 @@
 #include "engine/draw/Placement.h"
 #include "engine/physics/Pick.h"
 
+namespace {
+
+bool TakesPresses(SceneObject object) {
+    return std::ranges::any_of(
+        object.Components(), [](const auto& component) { return component->IsRunning() && component->TakesPresses(); });
+}
+
+}  // namespace
+
+bool PressTarget::Covers(SceneObject wanted) const {
+    if (!onCanvas || object.IsWithin(wanted)) return false;
+    // A label is pressed through its button, but a button that has been scrolled out of sight is not.
+    return TakesPresses(wanted) || !wanted.IsWithin(object);
+}
+
 PressTarget PressTargetAt(Vec2 pixels) {
     const std::vector<Placement> placed = PlaceObjects(SceneRoot());
     for (auto at = placed.rbegin(); at != placed.rend(); ++at) {
         const SceneObject object(at->node);
-        const auto takes = [](const auto& component) { return component->IsRunning() && component->TakesPresses(); };
-        if (!std::ranges::any_of(object.Components(), takes)) continue;
+        if (!TakesPresses(object)) continue;
         if (at->toScreen.Determinant() == 0 || (at->clip && !at->clip->Contains(pixels))) continue;
         if (object.LocalRect().Contains(at->toScreen.Inverse().Point(pixels))) return {object, at->onCanvas};
     }

@@ -14,7 +14,7 @@ struct PressTarget {
     bool onCanvas = false;
 
     /// Whether the canvas keeps this press from reaching `wanted`.
-    bool Covers(SceneObject wanted) const { return onCanvas && !object.IsWithin(wanted) && !wanted.IsWithin(object); }
+    bool Covers(SceneObject wanted) const;
 };
 PressTarget PressTargetAt(Vec2 pixels);
 

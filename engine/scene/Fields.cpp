@@ -1,5 +1,7 @@
 #include "engine/scene/Fields.h"
 
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "engine/base/Parse.h"
 

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "engine/canvas/Text.h"
 #include "engine/draw/SpriteRenderer.h"

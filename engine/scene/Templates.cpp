@@ -1,5 +1,7 @@
 #include "engine/scene/Templates.h"
 
+#include <fmt/core.h>
+
 #include <list>
 #include <utility>
 

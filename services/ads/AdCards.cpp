@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/Translations.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"

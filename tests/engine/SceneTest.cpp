@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/base/Event.h"
 #include "engine/scene/Templates.h"
 #include "tests/support/EngineTest.h"

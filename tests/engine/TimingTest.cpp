@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "tests/support/EngineTest.h"
 
 class TimingTest : public EngineTest {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Pick.h"
 #include "engine/physics/RigidBody.h"

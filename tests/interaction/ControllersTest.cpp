@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "interaction/Controllers.h"
 
 #include "core/BaseLevel.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "services/AnalyticsService.h"
 
 #include "core/LevelManager.h"

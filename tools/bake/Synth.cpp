@@ -30,7 +30,7 @@ void AddNote(const Score::Note& note, double secondsPerBeat, Signal& mix) {
         double wave = 0;
         for (const auto& partial : voice.partials) {
             const double frequency = note.frequency * partial.ratio;
-            if (frequency >= kSampleRate / 2) continue;  // It would alias.
+            if (frequency >= kSampleRate / 2.0) continue;  // It would alias.
             wave += partial.level * std::exp(-time / partial.decay) * std::sin(2 * kPi * frequency * time);
         }
         mix[start + i] += note.level * wave * Ramp(time / voice.attack) * Ramp((duration - time) / voice.release);

@@ -1,5 +1,7 @@
 #include "tools/play/Conditions.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "core/BaseLevel.h"

@@ -1,5 +1,7 @@
 #include "tools/play/Place.h"
 
+#include <fmt/core.h>
+
 #include "core/BaseLevel.h"
 #include "engine/physics/Pick.h"
 #include "tools/play/Script.h"
