@@ -1,8 +1,8 @@
 #include "tools/play/Monkey.h"
 
 #include "engine/canvas/Button.h"
-#include "engine/physics/Pick.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Pick.h"
 
 void Monkey::Run(float seconds) {
     constexpr const char* texts[] = {"0",    "19",      "-1",  "12:30", "99999999999999",
