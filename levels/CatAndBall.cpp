@@ -1,5 +1,7 @@
 #include "levels/CatAndBall.h"
 
+#include "interaction/KeepInReach.h"
+
 namespace {
 
 constexpr float CatScale = 0.65f;
@@ -40,17 +42,11 @@ void CatAndBall::Bind(Fields& f) {
 void CatAndBall::OnStart() {
     startPos = ball.Position();
     SlideHappen += [this](SceneObject) { curtain.SetSprite(curtainSprite); };
-    DragHappen += [this](SceneObject) { KeepBallInReach(); };
+    DragHappen += [](SceneObject dragged) { KeepInReach(dragged); };
     ColliderHappen += [this](SceneObject own, SceneObject other) {
         LogContact(own, other);
         BallToEmpty(own, other, true);
     };
-}
-
-// It stays where it is dropped, which must not be under the question or the buttons.
-void CatAndBall::KeepBallInReach() const {
-    const float side = Camera::View().max.x - 0.3f;
-    ball.SetPosition(glm::clamp(ball.Position(), Vec2{-side, -3.1f}, Vec2{side, 2.1f}));
 }
 
 void CatAndBall::BallToEmpty(SceneObject own, SceneObject other, bool touching) {

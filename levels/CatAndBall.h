@@ -23,7 +23,6 @@ protected:
     Vec2 startPos{};
 
 private:
-    void KeepBallInReach() const;
     void GirlAwake();
 
     SceneObject curtain;

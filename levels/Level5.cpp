@@ -1,10 +1,13 @@
 // The fizzy juice only sprays if the bottle is shaken well before its cork is swiped out.
 
+#include "interaction/KeepInReach.h"
 #include "interaction/LevelKit.h"
 
 namespace {
 
 class Level5 final : public BaseLevel {
+    static constexpr float CorkHeight = 1.45f;
+
     void Bind(Fields& f) override {
         f("Champagne", Champagne);
         f("ShakeChampagne", ShakeChampagne);
@@ -19,6 +22,8 @@ class Level5 final : public BaseLevel {
     }
 
     void Shake() {
+        // Once it trembles it cannot be moved, and its cork must still be in view.
+        KeepInReach(Champagne, CorkHeight);
         for (const SceneObject follower : {ShakeChampagne, Correct, NotCorrect, cork}) {
             follower.SetLocalPosition(Champagne.LocalPosition());
         }

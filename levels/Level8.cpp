@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "interaction/KeepInReach.h"
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -32,6 +33,7 @@ class Level8 final : public BaseLevel {
     void OnStart() override {
         pieces = {{thinpancake, Bun}, {meatPie, Patty}, {meatPaste, Sauce}, {shit, 0}};
         DragHappen += [this](SceneObject dragged) {
+            KeepInReach(dragged);
             carried = dragged;
             droppedAt = dragged.Position();
         };
@@ -76,7 +78,8 @@ class Level8 final : public BaseLevel {
     }
 
     Routine Feed(Piece piece) {
-        piece.object != shit&& piece.holds == Hamburger ? ClaimWin() : ClaimFailure();
+        const bool isHamburger = piece.object != shit && piece.holds == Hamburger;
+        isHamburger ? ClaimWin() : ClaimFailure();
         Stay(piece.object);
         Enable<DragController>(piece.object, false);
         co_await piece.object.TweenScale(0, 0.4f);

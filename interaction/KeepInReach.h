@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Runtime.h"
+#include "engine/scene/SceneObject.h"
+
+/// Call on DragHappen for a thing that stays where it is dropped: it is kept clear of the question, the buttons and the
+/// screen's sides. `headroom` is for a part above its middle that must stay in view too.
+inline void KeepInReach(SceneObject dragged, float headroom = 0) {
+    const float side = Camera::View().max.x - 0.3f;
+    dragged.SetPosition(glm::clamp(dragged.Position(), Vec2{-side, -3.1f}, Vec2{side, 2.1f - headroom}));
+}
