@@ -32,6 +32,7 @@ void DragController::Bind(Fields& f) { f("drageType", drageType, {"Free", "Lock"
 
 void DragController::Select(int) {
     offset = Input::PointerPosition() - Camera::WorldToScreen(Object().Position());
+    grabbedY = Camera::ScreenToWorld(Input::PointerPosition()).y;
     isSelected = true;
     isBack = false;
 }
@@ -41,11 +42,19 @@ void DragController::BackToStartPos() {
     if (drageType == DrageType::Lock) isBack = true;
 }
 
+// A free thing stays where it is dropped, so it stops short of the question and the buttons, unless it came from there.
+Vec2 DragController::HeldAt() const {
+    if (drageType == DrageType::Lock) return Input::PointerPosition();
+    Vec2 held = Camera::ScreenToWorld(Input::PointerPosition());
+    held.y = std::clamp(held.y, std::min(grabbedY, -3.4f), std::max(grabbedY, 2.45f));
+    return Camera::WorldToScreen(held);
+}
+
 void DragController::OnUpdate(float dt) {
     const SceneObject object = Object();
     const Gesture gesture = isSelected ? Follow(TouchPhase::Moved) : Gesture::None;
     if (gesture == Gesture::Acts) {
-        object.SetPosition(Camera::ScreenToWorld(Input::PointerPosition() - offset));
+        object.SetPosition(Camera::ScreenToWorld(HeldAt() - offset));
         object.SetZ(-object.Parent().WorldZ());
         Level().DragHappen(object);
     } else if (gesture == Gesture::Ends) {

@@ -40,7 +40,10 @@ public:
     void OnUpdate(float dt) override;
 
 private:
+    Vec2 HeldAt() const;
+
     Vec2 offset{};
+    float grabbedY = 0;
 };
 
 enum class SlideType { Up, Down, Left, Right, Up_Down, Left_Right, AllDir };

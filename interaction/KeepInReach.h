@@ -3,7 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
-/// Call on DragHappen for a thing that stays where it is dropped: it is kept clear of the question, the buttons and the
+/// Call on DragHappen for a thing that must stay wholly in view: it is kept clear of the question, the buttons and the
 /// screen's sides. `headroom` is for a part above its middle that must stay in view too.
 inline void KeepInReach(SceneObject dragged, float headroom = 0) {
     const float side = Camera::View().max.x - 0.3f;

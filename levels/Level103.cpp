@@ -1,6 +1,5 @@
 // Two scribbles spoil the painting. When the eraser has rubbed out both, the lighthouse lights up.
 
-#include "interaction/KeepInReach.h"
 #include "interaction/LevelKit.h"
 #include "interaction/ScratchMask.h"
 
@@ -16,7 +15,6 @@ class Level103 final : public BaseLevel {
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1.1f}); }
 
     void OnStart() override {
-        DragHappen += [](SceneObject eraser) { KeepInReach(eraser); };
         for (const Ref<Erase>& scribble : {scribbleSky, scribbleSea}) {
             DragHappen += [scribble](SceneObject eraser) {
                 scribble->StarClick(eraser.Child(0));

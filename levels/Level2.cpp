@@ -1,7 +1,6 @@
 // The girl follows the cake wherever it is dragged. It must be kept from her until the time is up.
 
 #include "core/StateManager.h"
-#include "interaction/KeepInReach.h"
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -16,7 +15,6 @@ class Level2 final : public BaseLevel {
     }
 
     void OnStart() override {
-        DragHappen += [](SceneObject cake) { KeepInReach(cake); };
         ColliderHappen += [this](SceneObject, SceneObject) {
             Enable<DragController>(Cake, false);
             Fail(1, Origin);

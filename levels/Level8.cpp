@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "interaction/KeepInReach.h"
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -33,7 +32,6 @@ class Level8 final : public BaseLevel {
     void OnStart() override {
         pieces = {{thinpancake, Bun}, {meatPie, Patty}, {meatPaste, Sauce}, {shit, 0}};
         DragHappen += [this](SceneObject dragged) {
-            KeepInReach(dragged);
             carried = dragged;
             droppedAt = dragged.Position();
         };

@@ -1,7 +1,6 @@
 // Her grade and class are on the blackboard, under a layer of chalk that the eraser wipes away.
 
 #include "engine/canvas/Text.h"
-#include "interaction/KeepInReach.h"
 #include "interaction/LevelKit.h"
 #include "interaction/ScratchMask.h"
 
@@ -18,10 +17,7 @@ class Level81 final : public BaseLevel {
     void OnCreate() override { ScreenFit(*this, {.normal = 0.9f, .narrow = 0.8f, .wide = 1}); }
 
     void OnStart() override {
-        DragHappen += [this](SceneObject eraser) {
-            KeepInReach(eraser);
-            _eraseMaskBox->Follow(_erasePos);
-        };
+        DragHappen += [this](SceneObject) { _eraseMaskBox->Follow(_erasePos); };
     }
 
     void OnUpdate(float) override {

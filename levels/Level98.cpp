@@ -2,7 +2,6 @@
 
 #include "core/StateManager.h"
 #include "engine/animation/Animator.h"
-#include "interaction/KeepInReach.h"
 #include "interaction/LevelKit.h"
 #include "interaction/ScratchMask.h"
 
@@ -18,10 +17,7 @@ class Level98 final : public BaseLevel {
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1}); }
 
     void OnStart() override {
-        DragHappen += [this](SceneObject wiper) {
-            KeepInReach(wiper);
-            _eraseMaskBox->Follow(_erasePos);
-        };
+        DragHappen += [this](SceneObject) { _eraseMaskBox->Follow(_erasePos); };
         ColliderHappen += [this](SceneObject, SceneObject) { Fail(0.5f, Origin); };
         _eraseMaskBox->eraserEndEvent += [this] { Win(Origin); };
     }
