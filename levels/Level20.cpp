@@ -26,7 +26,8 @@ class Level20 final : public BaseLevel {
 
     void ClickEvent(SceneObject tapped) {
         if (tapped.Name() == "SpitBall") {
-            Swap(tapped, littlePaper);
+            tapped.Hide();
+            littlePaper.SetActive(!bigPaper.IsActive());  // The wheel may have enlarged it already.
             isDrag = true;
         } else if (tapped.Name() == "Kuang") {
             Log::Debug("Kuang");

@@ -20,6 +20,8 @@ class Level37 final : public PlatformerHero {
                           .narrow = {0.825f, {0, -0.3f}},
                           .wide = {1.1f, {0, 0.7f}},
                           .samsung = HeroSamsungFit});
+        // Her jump shrinks with the scene, or on a narrow screen she would climb from the log without any rain.
+        JumpPower *= std::sqrt(Object().Scale().y);
     }
 
     void OnStart() override {

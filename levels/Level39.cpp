@@ -25,7 +25,8 @@ class Level39 final : public BaseLevel {
 
     void CollisionEvent(SceneObject one, SceneObject two) {
         LogContact(one, two);
-        if (one == bag) return Win(bag.Position());
+        // A flick brings the hand to the bag and the claws in the same step, and the claws must win.
+        if (one == bag && warmCat.IsActive()) return Win(bag.Position());
         if (warmCat.IsActive() || IsDecided()) return;
         if (one == balloon && isCanGive) StartRoutine(Scare());
         if (two.Name() == "One") Wake();
@@ -38,6 +39,7 @@ class Level39 final : public BaseLevel {
     }
 
     void Scratch() {
+        Swap(sleepCat, awakeCat);
         awakeCat.SetSprite(catSprite);
         awakeCat.TweenScale(1, 0.1f).SetEase(Ease::InSine);
         Enable<DragController>(hand, false);
