@@ -84,6 +84,7 @@ class Level104 final : public BaseLevel {
 
     Routine Cut() {
         Enable<Collider>(curtain, false);
+        scissor.SetPosition(scissor.Get<DragController>()->startPos);
         Swap(scissor, shear);
         curtain.Child(0).Show();
         co_await shear.TweenLocalX(6, 3.5f).SetEase(Ease::InOutQuart);

@@ -22,7 +22,8 @@ class Level66 final : public BaseLevel {
 
     void OnStart() override {
         ClickHappen += [this](SceneObject) {
-            if (!IsDecided()) StartRoutine(BoyBlocks() ? HitBoy() : Miss());
+            // Two fingers that land together are the two-finger throw, not a tap.
+            if (!IsDecided() && Input::Touches().size() < 2) StartRoutine(BoyBlocks() ? HitBoy() : Miss());
         };
         StartRoutine(TwoFrameFlip(boy_1, boy_2, 0.3f, [this] { return isHit; }));
         StartRoutine(Patrol());
