@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace bake {
 namespace {
@@ -13,31 +15,38 @@ struct Rgba {
     uint8_t red, green, blue, alpha;
 };
 
-// Sums premultiplied pixels; dividing by the summed alpha gives their straight colour.
-struct ColourSum {
-    uint32_t red = 0, green = 0, blue = 0, alpha = 0;
+Rgba Straight(uint32_t premultiplied) {
+    const uint8_t alpha = premultiplied >> 24;
+    const auto channel = [&](int shift) -> uint8_t {
+        return alpha == 0 ? 0 : ((premultiplied >> shift & 0xff) * 255 + alpha / 2) / alpha;
+    };
+    return {channel(16), channel(8), channel(0), alpha};
+}
 
-    void Add(uint32_t argb) {
-        alpha += argb >> 24;
-        red += (argb >> 16) & 0xff;
-        green += (argb >> 8) & 0xff;
-        blue += argb & 0xff;
+// Gives clear pixels the colour next to them, or scaling would mix black into the edges. The game halves a picture
+// that it draws small, so one pixel is not far enough.
+void Bleed(std::vector<Rgba>& pixels, int width, int height) {
+    constexpr int reach = 6;
+    std::vector<bool> coloured(pixels.size());
+    std::vector<int> edge;
+    for (int at = 0; at < std::ssize(pixels); ++at) {
+        coloured[at] = pixels[at].alpha != 0;
+        if (coloured[at]) edge.push_back(at);
     }
-    uint8_t Straight(uint32_t channel) const { return alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha; }
-};
-
-Rgba StraightPixel(const uint32_t* pixels, int width, int height, int x, int y) {
-    ColourSum sum;
-    sum.Add(pixels[y * width + x]);
-    const uint8_t alpha = sum.alpha;
-    if (alpha == 0) {
-        for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
-            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
-                sum.Add(pixels[row * width + column]);
+    for (int step = 0; step < reach; ++step) {
+        for (const int from : std::exchange(edge, {})) {
+            const int x = from % width, y = from / width;
+            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
+                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
+                    const int to = row * width + column;
+                    if (coloured[to]) continue;
+                    coloured[to] = true;
+                    pixels[to] = {pixels[from].red, pixels[from].green, pixels[from].blue, 0};
+                    edge.push_back(to);
+                }
             }
         }
     }
-    return {sum.Straight(sum.red), sum.Straight(sum.green), sum.Straight(sum.blue), alpha};
 }
 
 }  // namespace
@@ -46,11 +55,9 @@ void WritePng(const Surface& surface, const std::filesystem::path& file) {
     const int width = cairo_image_surface_get_width(surface.get());
     const int height = cairo_image_surface_get_height(surface.get());
     const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()));
-    std::vector<Rgba> straight;
-    straight.reserve(size_t(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) straight.push_back(StraightPixel(pixels, width, height, x, y));
-    }
+    std::vector<Rgba> straight(size_t(width) * height);
+    std::transform(pixels, pixels + straight.size(), straight.begin(), Straight);
+    Bleed(straight, width, height);
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
