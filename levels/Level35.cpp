@@ -21,14 +21,17 @@ class Level35 final : public BaseLevel {
             isSwitch = !isSwitch;
             ShowOnly(lever, isSwitch ? 1 : 0);
         };
-        DragHappen += [this](SceneObject thing) { DragEvent(thing); };
-        ColliderHappen += [this](SceneObject, SceneObject other) {
-            if (other.Name() == "Check" && isSwitch) Fail(1.5f, Origin);
+        DragHappen += DragEvent;
+        ColliderHappen += [this](SceneObject thing, SceneObject other) {
+            if (other.Name() != "Check" || !isSwitch || IsDecided()) return;
+            // Laid in the gap, it is seen to be too short.
+            Enable<DragController>(thing, false);
+            thing.TweenPosition(other.Position(), 0.15f);
+            Fail(1.5f, Origin);
         };
     }
 
-    void DragEvent(SceneObject thing) const {
-        if (HasFailed()) return Enable<DragController>(thing, false);
+    static void DragEvent(SceneObject thing) {
         if (thing.Name() == "line") return;
         Enable<SpriteRenderer>(thing, false);
         thing.Child(0).Show();

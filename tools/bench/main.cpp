@@ -1,6 +1,7 @@
 // Prints how fast and how small the game is, each figure beside its target. It needs a display: xvfb-run will do.
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -25,12 +26,17 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 /// A line of /proc/self/status, such as "VmRSS:".
-double OwnMebibytes(std::string_view field) {
+double PeakMebibytes() {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) continue;
+    for (std::string word; status >> word && word != "VmHWM:";) continue;
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
+}
+
+double HeapMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 void Report(std::string_view what, double value, double target, std::string_view unit, std::string_view detail = "") {
@@ -89,8 +95,9 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
     const int levels = LevelManager::Instance->TotleLevelNum;
     std::vector<std::vector<double>> times(levels);
     double settledMemory = 0;
-    for (int change = 0; change < 2 * levels + 1000; ++change) {
-        if (change == 2 * levels) settledMemory = OwnMebibytes("VmRSS:");
+    const int rounds = 1000 / levels + 1;  // Whole ones, so that memory is compared with the same level loaded.
+    for (int change = 0; change < (2 + rounds) * levels; ++change) {
+        if (change == 2 * levels) settledMemory = HeapMebibytes();
         const auto start = Clock::now();
         LevelManager::Instance->SetToLevel(change % levels + 1);
         const double first = timeFrame(start);
@@ -103,8 +110,8 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
     const auto worst = std::ranges::max_element(typical);
     Report("level change, median", Percentile(typical, 0.5), 16, "ms");
     Report("level change, worst level", *worst, 50, "ms", fmt::format("position {}", worst - typical.begin() + 1));
-    Report("peak memory above a bare window", OwnMebibytes("VmHWM:") - bareMemory, 50, "MiB");
-    Report("growth over 1000 level changes", OwnMebibytes("VmRSS:") - settledMemory, 1, "MiB", "the allocator's slack");
+    Report("peak memory above a bare window", PeakMebibytes() - bareMemory, 50, "MiB");
+    Report("growth over 1000 level changes", HeapMebibytes() - settledMemory, 0.1, "MiB", "heap in use");
 }
 
 void MeasureScripts() {
