@@ -7,8 +7,9 @@
 REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(Clip);
 
+float Canvas::Width() { return Height * Screen::Size().x / Screen::Size().y; }
+
 void Canvas::OnCreate() {
-    const float height = Width * Screen::Size().y / Screen::Size().x;
-    Object().SetSize({Width, height});
-    Object().SetScale(Camera::Height / height);
+    Object().SetSize({Width(), Height});
+    Object().SetScale(Camera::Height / Height);
 }

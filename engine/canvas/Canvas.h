@@ -6,7 +6,10 @@
 /// keeps the presses it takes from the level.
 class Canvas final : public Component {
 public:
-    static constexpr float Width = 750;
+    /// The canvas is this tall on every screen, so that its buttons keep one size against the world (10 units high);
+    /// its width follows the screen's shape.
+    static constexpr float Height = 1334;
+    static float Width();
     /// Art is drawn at this many canvas units to a world unit.
     static constexpr float UnitsPerSpriteUnit = 100;
 

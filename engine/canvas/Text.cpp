@@ -33,7 +33,7 @@ void Text::Paint(Painter& painter) {
     if (text.empty()) return;
     Layout();
     // A text that pops in is rendered once, for the size that it ends at.
-    const float density = std::max(painter.Density(), painter.OnCanvas() ? Screen::Size().x / Canvas::Width : 0);
+    const float density = std::max(painter.Density(), painter.OnCanvas() ? Screen::Size().y / Canvas::Height : 0);
     if (density > laidOut->density * 1.2f) {
         laidOut->density = density;
         laidOut->pictures = laidOut->layout.Render(density);
