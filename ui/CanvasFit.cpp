@@ -56,8 +56,10 @@ void CanvasFit::Apply(FitRule rule) const {
 float CanvasFit::NarrowestButton() const {
     float narrowest = 0;
     for (const auto& button : Object().GetAll<Button>()) {
-        float width = button->Object().LocalRect().Size().x;
-        for (SceneObject at = button->Object(); at && at != Object(); at = at.Parent()) width *= std::abs(at.Scale().x);
+        // A finger needs the room both ways.
+        Vec2 size = button->Object().LocalRect().Size();
+        for (SceneObject at = button->Object(); at && at != Object(); at = at.Parent()) size *= glm::abs(at.Scale());
+        const float width = std::min(size.x, size.y);
         if (width > 0 && (narrowest == 0 || width < narrowest)) narrowest = width;
     }
     return narrowest;

@@ -16,7 +16,8 @@ struct FitRule {
     Rect insets{};
     /// The most it may grow on a roomy canvas.
     float grow = 1;
-    /// In design units; none below it may be drawn narrower than a finger, even if the content then overflows.
+    /// The narrowest button, either way, in design units; none may be drawn narrower than a finger, even if the
+    /// content then overflows.
     float narrowestButton = 0;
     /// Stretches the content's rectangle to the room's height, for content anchored to its top and bottom.
     bool fillHeight = false;
@@ -42,7 +43,7 @@ public:
     FitRule Rule() const;
     /// Lays out by another panel's rule, so that this one lines up with it; its own buttons still set the floor.
     void Apply(FitRule rule) const;
-    /// The narrowest button below, in the object's own units.
+    /// The narrowest button below, either way, in the object's own units.
     float NarrowestButton() const;
 
 private:

@@ -35,7 +35,8 @@ void SpecialLevel::SetRatio() const {
     constexpr Vec2 overLevelSelect[] = {{-2.1f, -354}, {-2.1f, -443}, {13, -296}};
     // Laid out as the screen below, so that these places are in step with it.
     const UIManager& ui = *UIManager::Instance;
-    const SceneObject below = taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
+    const SceneObject below =
+        taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
     GetUIComponent<CanvasFit>("Fit")->Apply(below.Child("Fit").Get<CanvasFit>()->Rule());
     const int screen = static_cast<int>(ScreenManager::Instance->screenType);
     SpecialLevelScrollView.SetAnchoredPosition(taNum == FromWinPanel ? overWinPanel[screen] : overLevelSelect[screen]);

@@ -16,7 +16,7 @@ struct Case {
 // Canvas widths from the narrowest phone (1440x3360) to the widest tablet (1768x2208).
 constexpr Case Cases[] = {
     {572, 0.8133f, 0.7627f}, {600, 0.8554f, 0.8f}, {667, 0.9563f, 0.8893f}, {750, 1, 1},
-    {834, 1, 1.112f},        {953, 1, 1.25f},    {1067, 1, 1.25f},
+    {834, 1, 1.112f},        {953, 1, 1.25f},      {1067, 1, 1.25f},
 };
 
 }  // namespace
