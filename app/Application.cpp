@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -7,10 +8,21 @@
 #include "app/SceneProbe.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void HangUp(int) { hungUp = 1; }
+
+}  // namespace
+
 Application::Application(const Options& options)
     : device(options.screen, options.language, FindLevelButton),
       game(device, options.game),
-      lastFrame(options.frames) {}
+      lastFrame(options.frames) {
+    // A closed terminal or a logout saves and quits, as SIGTERM and SIGINT do.
+    std::signal(SIGHUP, HangUp);
+}
 
 // Opening the window takes most of the launch, so the first picture is decoded meanwhile.
 void Application::ShowFirstFrame() {
@@ -34,6 +46,7 @@ void Application::Run() {
     while (!quit) {
         std::this_thread::sleep_until(clock.NextFrame());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        quit = quit || hungUp != 0;
         for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
         device.Show(game.engine.Draw());
     }
