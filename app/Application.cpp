@@ -19,10 +19,7 @@ extern "C" void HangUp(int) { hungUp = 1; }
 Application::Application(const Options& options)
     : device(options.screen, options.language, FindLevelButton),
       game(device, options.game),
-      lastFrame(options.frames) {
-    // A closed terminal or a logout saves and quits, as SIGTERM and SIGINT do.
-    std::signal(SIGHUP, HangUp);
-}
+      lastFrame(options.frames) {}
 
 // Opening the window takes most of the launch, so the first picture is decoded meanwhile.
 void Application::ShowFirstFrame() {
@@ -41,6 +38,8 @@ void Application::ShowFirstFrame() {
 }
 
 void Application::Run() {
+    // A closed terminal or a logout saves and quits, as SIGTERM and SIGINT do.
+    std::signal(SIGHUP, HangUp);
     ShowFirstFrame();
     FrameClock clock(std::chrono::steady_clock::now());
     while (!quit) {

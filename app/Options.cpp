@@ -49,8 +49,7 @@ std::filesystem::path UserDataFolder() {
 }
 
 std::string RefuseEmptyFolder(const std::string& folder) {
-    return folder.empty() ? "an empty name is no folder; leave the option out to keep progress in the usual place"
-                          : "";
+    return folder.empty() ? "an empty name is no folder; leave the option out to keep progress in the usual place" : "";
 }
 
 }  // namespace
@@ -85,8 +84,9 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (engine.dataFolder.empty() && dataDir->count() == 0) {
         return app.exit(CLI::ValidationError(
-            "--data-dir", "there is no home folder to keep progress in: set HOME or XDG_DATA_HOME, or name a folder "
-                          "with --data-dir"));
+            "--data-dir",
+            "there is no home folder to keep progress in: set HOME or XDG_DATA_HOME, or name a folder "
+            "with --data-dir"));
     }
     return options;
 }

@@ -7,6 +7,7 @@
 #include "core/StateManager.h"
 #include "engine/Runtime.h"
 #include "engine/base/BrokenFiles.h"
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/input/Input.h"
@@ -154,6 +155,8 @@ void LevelManager::ChangeLevel(int levelnum) try {
     ChangeNextBtn();
 } catch (const ResourceError& error) {
     BrokenFiles::Report(error.what());
+    // The bar still says where the player is, beside the notice that tells what is wrong.
+    Guarded([&] { UIManager::Instance->GetPanel<MainPanel>()->ResetLevelNum(levelnum); });
 }
 
 // Now and then the two buttons of the level-complete screen trade places.

@@ -8,7 +8,7 @@ OutsideServices* current = nullptr;
 
 /// Every setting that the wrappers read. Checked at the start, so that a missing one cannot fail in the middle of play.
 constexpr const char* NeededSettings[] = {
-    "AdSdkKey",        "BannerAdUnit",      "InterstitialAdUnit", "RewardedAdUnit",     "AttributionAppToken",
+    "AdSdkKey",         "BannerAdUnit",      "InterstitialAdUnit", "RewardedAdUnit",    "AttributionAppToken",
     "StartLevel5Token", "StartLevel10Token", "WatchVideo5Token",   "WatchVideo10Token", "TimeServer"};
 
 }  // namespace

@@ -36,6 +36,9 @@ constexpr Translations BrokenFile{.cn = "游戏文件缺失或损坏：",
 constexpr float SavingSeconds = 4;
 // Long enough to read a path, or to copy it.
 constexpr float BrokenSeconds = 10;
+// A short notice is one line; a broken file's path may take three.
+constexpr float LineHeight = 40;
+constexpr float CardPadding = 30;
 
 }  // namespace
 
@@ -45,24 +48,27 @@ void NoticePanel::OnUpdate(float) {
     // Told once in a run: later saves that fail too change nothing that the player can do.
     if (!toldOfSaving && Stored().CannotSave()) {
         toldOfSaving = true;
-        waiting.emplace_back(Translate(CannotSave), SavingSeconds);
+        waiting.push_back({Translate(CannotSave), SavingSeconds, 1});
     }
     for (const std::string& message : BrokenFiles::Since(brokenTold)) {
         ++brokenTold;
-        waiting.emplace_back(fmt::format("{}\n{}", Translate(BrokenFile), message), BrokenSeconds);
+        waiting.push_back({fmt::format("{}\n{}", Translate(BrokenFile), message), BrokenSeconds, 3});
     }
     if (telling || waiting.empty()) return;
-    const auto [text, seconds] = waiting.front();
+    const Notice notice = waiting.front();
     waiting.pop_front();
-    Tell(text, seconds);
+    Tell(notice);
 }
 
-void NoticePanel::Show() { Tell(Translate(CannotSave), SavingSeconds); }
+void NoticePanel::Show() { Tell({Translate(CannotSave), SavingSeconds, 1}); }
 
-void NoticePanel::Tell(const std::string& text, float seconds) {
-    GetGameObject("NoticeText").SetText(text);
+void NoticePanel::Tell(const Notice& notice) {
+    const SceneObject text = GetGameObject("NoticeText");
+    text.SetText(notice.text);
+    text.SetSize({text.LocalRect().Size().x, LineHeight * static_cast<float>(notice.lines)});
+    card.SetSize({card.LocalRect().Size().x, LineHeight * static_cast<float>(notice.lines) + CardPadding});
     StopAllRoutines();
-    StartRoutine(Cycle(seconds));
+    StartRoutine(Cycle(notice.seconds));
 }
 
 Routine NoticePanel::Cycle(float seconds) {

@@ -16,11 +16,17 @@ public:
     void Show() override;
 
 private:
-    void Tell(const std::string& text, float seconds);
+    struct Notice {
+        std::string text;
+        float seconds;
+        int lines;
+    };
+
+    void Tell(const Notice& notice);
     Routine Cycle(float seconds);
 
     SceneObject card;
-    std::deque<std::pair<std::string, float>> waiting;
+    std::deque<Notice> waiting;
     bool toldOfSaving = false;
     std::size_t brokenTold = 0;
     bool telling = false;

@@ -1,6 +1,7 @@
 #include "engine/draw/Texture.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <bit>
 

@@ -163,22 +163,24 @@ struct SettingsStore::State {
             if (error.kind != DatabaseError::Kind::Damaged) throw;
             const Salvage salvage(file, Database::Access::ReadWrite);
             if (!SetAside()) throw;
-            Log::Warning("{0} is damaged ({1}); it is kept as {0}.damaged, and what could be read of it is carried "
-                         "into a new {0}: {2}",
-                         file, error.what(), salvage.Lost());
+            Log::Warning(
+                "{0} is damaged ({1}); it is kept as {0}.damaged, and what could be read of it is carried "
+                "into a new {0}: {2}",
+                file, error.what(), salvage.Lost());
             Open(patience);
             for (const auto& [key, value] : salvage.values) unsaved.insert(key);
             return salvage.values;
         }
     }
 
-    /// After a start that could not open the file for saving, each save tries again, and then writes everything:
-    /// what was kept in memory meanwhile is newer than the file.
+    /// After a start that could not open the file for saving, each save tries again, and then writes everything.
+    /// What changed in memory meanwhile wins; for the rest the file may know better, as what was read without
+    /// writing missed the saves still in its write-ahead log.
     void Reopen() {
         std::error_code reportedBySaving;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path(), reportedBySaving);
         for (auto& [key, value] : OpenOrStartFresh(std::chrono::milliseconds(0))) {
-            if (!values.contains(key)) values.emplace(key, std::move(value));
+            if (!unsaved.contains(key)) values.insert_or_assign(key, std::move(value));
         }
         for (const auto& [key, value] : values) unsaved.insert(key);
     }

@@ -105,10 +105,13 @@ void Font::CheckFile(const std::filesystem::path& file) {
     std::string start(4, '\0');
     in.read(start.data(), std::ssize(start));
     // TrueType, OpenType, a collection of faces, and Apple's TrueType.
-    const bool font = in && (start == std::string("\0\1\0\0", 4) || start == "OTTO" || start == "ttcf" || start == "true");
+    const bool font =
+        in && (start == std::string("\0\1\0\0", 4) || start == "OTTO" || start == "ttcf" || start == "true");
     if (!font) {
         throw ResourceError(fmt::format("The font {} {}", file.string(),
-                                        !exists(file) ? "is missing" : !in ? "cannot be read" : "is no font"));
+                                        !exists(file) ? "is missing"
+                                        : !in         ? "cannot be read"
+                                                      : "is no font"));
     }
 }
 

@@ -34,8 +34,8 @@ void EventLog::Write(const Event& event) {
             value = secret->second;
         }
     }
-    const std::string line = fmt::format("{} {} {}\n", channelNames.at(static_cast<std::size_t>(event.channel)),
-                                         event.name, ToJson(shown));
+    const std::string line =
+        fmt::format("{} {} {}\n", channelNames.at(static_cast<std::size_t>(event.channel)), event.name, ToJson(shown));
     if (fileBytes + line.size() > maxFileBytes) StartNewFile();
     file << line;
     fileBytes += line.size();

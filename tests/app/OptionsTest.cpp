@@ -61,9 +61,8 @@ TEST(OptionsTest, ProgressGoesUnderTheDataHomeOrElseTheHome) {
 }
 
 TEST(OptionsTest, WithNeitherHomeTheAccountsHomeIsUsedNeverTheCurrentFolder) {
-    for (const auto& [home, data] : {std::pair<std::optional<std::string>, std::optional<std::string>>{},
-                                     {"", ""},
-                                     {".", std::nullopt}}) {
+    for (const auto& [home, data] :
+         {std::pair<std::optional<std::string>, std::optional<std::string>>{}, {"", ""}, {".", std::nullopt}}) {
         const Homes homes(home, data);
         EXPECT_EQ(DataFolder(), AccountData);
         EXPECT_EQ(DataFolder({"--data-dir", "/elsewhere"}), "/elsewhere");

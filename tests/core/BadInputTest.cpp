@@ -36,8 +36,9 @@ TEST_F(BadInputTest, AnyStoredPositionLeadsToALevelAndOn) {
 TEST_F(BadInputTest, CommentsAreSkippedAndTheFirstOfAnIdWins) {
     stage.device.language = DeviceLanguage::Other;
     stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Level1'/><!-- x --><L id='Level1'/></LevelOrder>");
-    stage.ReplaceResource("Xml/Zephyrix.xml", "<Strings><!-- x --><S id='1' etext='first'/><S id='1' etext='second'/>"
-                                              "<S id='2' etext='hint'/></Strings>");
+    stage.ReplaceResource("Xml/Zephyrix.xml",
+                          "<Strings><!-- x --><S id='1' etext='first'/><S id='1' etext='second'/>"
+                          "<S id='2' etext='hint'/></Strings>");
     stage.Launch();
     EXPECT_EQ(LevelManager::Instance->TotleLevelNum, 2);
     EXPECT_EQ(LanguageManager::String(1), "first");

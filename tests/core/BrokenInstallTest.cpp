@@ -14,7 +14,9 @@ using testing::HasSubstr;
 /// Each damages this install's own copy of one file.
 class BrokenInstallTest : public GameTest {
 protected:
-    BrokenInstallTest() { stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Level1'/><L id='Level2'/></LevelOrder>"); }
+    BrokenInstallTest() {
+        stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Level1'/><L id='Level2'/></LevelOrder>");
+    }
 
     std::string Original(const std::string& file) const {
         std::ostringstream text;
@@ -59,7 +61,9 @@ TEST_F(BrokenInstallTest, AHalfTemplateIsShownToBeBrokenAndTheNextLevelStillPlay
 TEST_F(BrokenInstallTest, AMissingOrEmptyServiceSettingStopsTheStartNamingFileAndKey) {
     const std::string settings = Original("Xml/Services.xml");
     std::string without = settings;
-    without.erase(without.find("  <Setting name=\"StartLevel5Token\""), without.find('\n', without.find("StartLevel5Token")) + 1 - without.find("  <Setting name=\"StartLevel5Token\""));
+    without.erase(without.find("  <Setting name=\"StartLevel5Token\""),
+                  without.find('\n', without.find("StartLevel5Token")) + 1 -
+                      without.find("  <Setting name=\"StartLevel5Token\""));
     stage.ReplaceResource("Xml/Services.xml", without);
     ExpectRefusal("Xml/Services.xml: missing service setting \"StartLevel5Token\"");
 

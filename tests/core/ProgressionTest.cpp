@@ -1,8 +1,8 @@
 #include "core/LevelKey.h"
 #include "core/StateManager.h"
+#include "tests/support/GameTest.h"
 #include "ui/UIManager.h"
 #include "ui/WinPanel.h"
-#include "tests/support/GameTest.h"
 
 using ProgressionTest = GameTest;
 

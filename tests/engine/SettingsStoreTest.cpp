@@ -1,8 +1,8 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,7 +122,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarriedOver) 
         EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_THAT(messages[0], testing::HasSubstr(carried == 0 ? "none of its settings could be read"
-                                                                  : fmt::format("{} settings were read", carried)));
+                                                                 : fmt::format("{} settings were read", carried)));
     }
 }
 
