@@ -107,12 +107,14 @@ void Font::CheckFile(const std::filesystem::path& file) {
     // TrueType, OpenType, a collection of faces, and Apple's TrueType.
     const bool font =
         in && (start == std::string("\0\1\0\0", 4) || start == "OTTO" || start == "ttcf" || start == "true");
-    if (!font) {
-        throw ResourceError(fmt::format("The font {} {}", file.string(),
-                                        !exists(file) ? "is missing"
-                                        : !in         ? "cannot be read"
-                                                      : "is no font"));
-    }
+    if (font) return;
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(file, missing);
+    throw ResourceError(fmt::format("The font {} {}", file.string(),
+                                    missing     ? "is missing"
+                                    : size == 0 ? "is empty"
+                                    : !in       ? "cannot be read"
+                                                : "is no font"));
 }
 
 Font::Font(const char* file, int index) : face(std::make_unique<Face>()) {
