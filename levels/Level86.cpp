@@ -62,7 +62,7 @@ class Level86 final : public BaseLevel {
     Routine Rattle() {
         rattling = true;
         const float x = _door.LocalPosition().x;
-        for (const float dx : {0.05f, -0.05f, 0.04f, -0.03f}) co_await _door.TweenLocalX(x + dx, 0.05f);
+        for (const float dx : {0.07f, -0.07f, 0.05f, -0.03f}) co_await _door.TweenLocalX(x + dx, 0.05f);
         co_await _door.TweenLocalX(x, 0.04f);
         rattling = false;
     }
