@@ -6,7 +6,8 @@
 namespace {
 
 class Level5 final : public BaseLevel {
-    static constexpr float CorkHeight = 1.45f;
+    static constexpr float SprayHeight = 2.05f;     ///< How far the spray rises above the bottle, less the room.
+    static constexpr float SprayHalfWidth = 1.45f;  ///< How far it spreads to either side.
 
     void Bind(Fields& f) override {
         f("Champagne", Champagne);
@@ -22,8 +23,12 @@ class Level5 final : public BaseLevel {
     }
 
     void Shake() {
-        // Once it trembles it cannot be moved, and its cork must still be in view.
-        KeepInReach(Champagne, CorkHeight);
+        // Once it trembles it cannot be moved, and the spray of the win must still be in view.
+        KeepInReach(Champagne, SprayHeight);
+        const float side = Camera::View().max.x - SprayHalfWidth;
+        Vec2 at = Champagne.Position();
+        at.x = glm::clamp(at.x, -side, side);
+        Champagne.SetPosition(at);
         for (const SceneObject follower : {ShakeChampagne, Correct, NotCorrect, cork}) {
             follower.SetLocalPosition(Champagne.LocalPosition());
         }
