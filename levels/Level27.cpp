@@ -38,6 +38,7 @@ class Level27 final : public BaseLevel {
     }
 
     Routine Unlock(SceneObject key) {
+        unlocked = true;
         Enable<DragController>(key, false);
         Enable<Collider>(key, false);
         key.SetParent(BoxRoot);
@@ -49,6 +50,12 @@ class Level27 final : public BaseLevel {
         BoxRoot.Child(0).Hide();
     }
 
+    SceneObject Lock() const { return BoxRoot.Child(0); }
+
+    Routine Rattle() {
+        for (const float angle : {12.f, -10.f, 6.f, 0.f}) co_await Lock().TweenAngle(angle, 0.06f);
+    }
+
     void OnUpdate(float dt) override {
         slide.Update();
         if (Input::PointerUp()) isHold = false;
@@ -56,7 +63,11 @@ class Level27 final : public BaseLevel {
         if (HasWon() || touches.size() != 2) return;
 
         const float deltaX = std::abs(touches[0].position.x - touches[1].position.x);
-        if (touches[1].phase == TouchPhase::Began) _startX = deltaX;
+        if (touches[1].phase == TouchPhase::Began) {
+            _startX = deltaX;
+            // Pulled at while still locked, the lock rattles: that is what holds it shut.
+            if (!unlocked) StartRoutine(Rattle());
+        }
         const float amount = (deltaX - _startX) * 750 / Screen::Size().x;
         _startX = Lerp(_startX, deltaX, dt * 20);
         if (!isHold) return;
@@ -81,6 +92,7 @@ class Level27 final : public BaseLevel {
     SceneObject teddy;
     SlideMove slide{.normalise = SlideMove::Normalise::ByHeight};
     bool isHold = false;
+    bool unlocked = false;
     float _startX = 0;  ///< Trails the distance between the fingers.
 };
 
