@@ -37,13 +37,24 @@ class Level35 final : public BaseLevel {
         thing.Child(0).Show();
     }
 
+    static Routine Rattle(SceneObject lever) {
+        for (const float angle : {10.f, -8.f, 4.f, 0.f}) co_await lever.TweenAngle(angle, 0.06f);
+    }
+
     void OnUpdate(float) override {
         const auto touches = Input::Touches();
-        if (IsDecided() || !isSwitch || touches.size() != 2) return;
+        if (touches.size() != 2) rattled = false;
+        if (IsDecided() || touches.size() != 2) return;
         const auto on = [&](int finger, SceneObject end) {
             return Distance(Camera::ScreenToWorld(touches[finger].position), end.Position()) < fingerCheckDis;
         };
-        if ((on(0, targetPos1) && on(1, targetPos2)) || (on(1, targetPos1) && on(0, targetPos2))) {
+        const bool bridged = (on(0, targetPos1) && on(1, targetPos2)) || (on(1, targetPos1) && on(0, targetPos2));
+        if (bridged && !isSwitch && !rattled) {
+            // The body closes the gap, but the open switch still breaks the circuit: it rattles.
+            rattled = true;
+            StartRoutine(Rattle(Object().Find("Switch")));
+        }
+        if (bridged && isSwitch) {
             ShowOnly(Light, 1);
             Win(Origin);
         }
@@ -54,6 +65,7 @@ class Level35 final : public BaseLevel {
     SceneObject targetPos2;
     float fingerCheckDis = 0;
     bool isSwitch = false;
+    bool rattled = false;  ///< Once for each pair of fingers on the open circuit.
 };
 
 REGISTER_COMPONENT(Level35);
