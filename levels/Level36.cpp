@@ -20,10 +20,16 @@ class Level36 final : public BaseLevel {
             isHavePower = true;
         };
         ClickHappen += [this](SceneObject lamp) {
+            // Unplugged, the switch clicks and the lamp only rocks on its foot.
+            if (!isHavePower) StartRoutine(Rock(lamp));
             isClick = isHavePower && !isClick;
             ShowOnly(lamp, isClick ? 1 : 0);
         };
         SlideHappen += [](SceneObject curtain) { ShowOnly(curtain, 1); };
+    }
+
+    static Routine Rock(SceneObject lamp) {
+        for (const float angle : {6.f, -5.f, 3.f, 0.f}) co_await lamp.TweenAngle(angle, 0.07f);
     }
 
     void OnUpdate(float) override {
