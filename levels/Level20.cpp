@@ -53,6 +53,24 @@ class Level20 final : public BaseLevel {
         // A second of turning the mouse wheel does as well as a pinch.
         moreBigTime = Input::Scroll() >= 0.1f ? moreBigTime + dt : 0;
         if (moreBigTime > 1 || (IsPinching() && isDrag)) Enlarge();
+        if (Input::Touches().size() != 2) {
+            shrugged = false;
+        } else if (isDrag && !isAnswer && !shrugged && IsSpreading()) {
+            // Pulled apart, the little note only flutters: it does not grow that way.
+            shrugged = true;
+            StartRoutine(Flutter());
+        }
+    }
+
+    bool IsSpreading() const {
+        const auto touches = Input::Touches();
+        const Vec2 apart = touches[0].position - touches[1].position;
+        const Vec2 apartBefore = apart - (touches[0].delta - touches[1].delta);
+        return (beganOnNote[0] || beganOnNote[1]) && Length(apart) > Length(apartBefore) + 1;
+    }
+
+    Routine Flutter() {
+        for (const float angle : {8.f, -6.f, 3.f, 0.f}) co_await littlePaper.TweenAngle(angle, 0.07f);
     }
 
     bool IsPinching() {
@@ -86,6 +104,7 @@ class Level20 final : public BaseLevel {
     bool isDrag = false;    ///< The ball has been opened.
     bool isAnswer = false;  ///< The note has been enlarged.
     bool beganOnNote[2] = {};
+    bool shrugged = false;  ///< The note has fluttered for this pair of fingers.
     float moreBigTime = 0;
 };
 
