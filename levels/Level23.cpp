@@ -50,13 +50,26 @@ class Level23 final : public BaseLevel {
     }
 
     void SlideEvent() {
-        if (!IsExercising()) return;
+        if (!IsExercising()) {
+            // The TV is off: it throbs, for the workout starts there.
+            if (!IsDecided() && wave.IsActive() && !throbbing) StartRoutine(Throb());
+            return;
+        }
         const Vec2 moved = Input::PointerPosition() - Object().Get<SlideController>()->StartPos();
         const bool farEnough[Directions] = {moved.y > 200, -moved.y > 100, -moved.x > 100, moved.x > 100};
         if (!farEnough[index]) return;
         hasMoved = true;
         girl.SetSprite(girlSprites[index]);
         stars.Child(correctNum).Show();
+    }
+
+    Routine Throb() {
+        throbbing = true;
+        const SceneObject tv = wave.Parent();
+        const Vec2 size = tv.Scale();
+        co_await tv.TweenScale(size * 1.05f, 0.1f);
+        co_await tv.TweenScale(size, 0.1f);
+        throbbing = false;
     }
 
     void EndMove() {
@@ -97,6 +110,7 @@ class Level23 final : public BaseLevel {
     int countNum = 3;
     int correctNum = 0;
     bool hasMoved = false;
+    bool throbbing = false;
 };
 
 REGISTER_COMPONENT(Level23);
