@@ -25,7 +25,25 @@ class Level14 final : public BaseLevel {
         BlinderPos = BlinderDrag.Position();
     }
 
-    void OnUpdate(float) override { slide.Update(); }
+    void OnUpdate(float) override {
+        slide.Update();
+        if (Input::PointerDown()) {
+            pushFrom = Input::PointerWorld();
+            const Vec2 off = pushFrom - Window.Position();
+            pushedSky = std::abs(off.x) < 1.6f && std::abs(off.y) < 1.1f;
+        }
+        // Pushed the other way, the sun only bounces back: it is already as far as it goes.
+        if (pushedSky && Input::PointerHeld() && !HasWon() && Input::PointerWorld().x - pushFrom.x > 0.5f) {
+            pushedSky = false;
+            StartRoutine(Bounce(SlideRoot.Child("Sun")));
+        }
+    }
+
+    static Routine Bounce(SceneObject sun) {
+        const float x = sun.LocalPosition().x;
+        co_await sun.TweenLocalX(x + 0.25f, 0.1f);
+        co_await sun.TweenLocalX(x, 0.15f).SetEase(Ease::OutBack);
+    }
 
     void PushSky() {
         if (HasWon()) return;
@@ -63,6 +81,8 @@ class Level14 final : public BaseLevel {
     SceneObject BlinderDrag;
     SceneObject Dusk;
     Vec2 BlinderPos{};
+    Vec2 pushFrom{};
+    bool pushedSky = false;  ///< The press began on the window and has not yet bounced the sun.
     SlideMove slide{.gain = 0.1f};
 };
 
