@@ -5,6 +5,7 @@
 #include "engine/draw/Graphic.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
+#include "interaction/Offstage.h"
 
 namespace {
 
@@ -94,5 +95,8 @@ REGISTER_COMPONENT(XRayBlockObject);
 REGISTER_COMPONENT(CanvasPolygonCollider);
 REGISTER_COMPONENT(ScreenFixed);
 REGISTER_COMPONENT(PressLook);
+REGISTER_COMPONENT(Offstage);
 
 }  // namespace
+
+void Offstage::Bind(Fields& f) { f.Optional("surface", surface); }

@@ -22,7 +22,7 @@ TEST_F(BadInputTest, AnyStoredPositionLeadsToALevelAndOn) {
         stage.Launch();
         EXPECT_EQ(LevelManager::Instance->ShowNumber(), position);
         LevelManager::Instance->NextLevel();
-        EXPECT_EQ(LevelManager::LevelNumber(), position % 105 + 1);
+        EXPECT_EQ(LevelManager::LevelNumber(), position % OrderLength + 1);
         EXPECT_TRUE(stage.Level());
     }
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/LanguageManager.h"
+#include "core/LevelManager.h"
 #include "core/LevelOrder.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/Text.h"
@@ -57,11 +58,14 @@ TEST(ContentTest, EveryQuestionAndHintIsReadableInEveryLanguage) {
     }
 }
 
-TEST(ContentTest, TheOrderHas105DistinctTemplates) {
+// The code knows the places by number (LevelManager.h): the main sequence, the trick mode, the spare places and the
+// special levels, after which play starts over because the order ends there. A new level takes a place; a longer order
+// moves those numbers, the first-run keys (DataManager) and this count together.
+TEST(ContentTest, TheOrderFillsEveryPlaceWithADistinctTemplate) {
     Stage stage;
     stage.Launch();
     const std::vector<std::string>& order = LevelOrder::Instance->levelOrder;
-    EXPECT_EQ(order.size(), 105u);
-    EXPECT_EQ(std::set(order.begin(), order.end()).size(), 105u);
+    EXPECT_EQ(order.size(), std::size_t{LevelManager::LastSpecialPosition});
+    EXPECT_EQ(std::set(order.begin(), order.end()).size(), order.size());
     for (const std::string& id : order) EXPECT_EQ(LevelId(id), id);
 }

@@ -10,9 +10,12 @@
 /// The whole game with Level1 at every position, so that nothing depends on a puzzle.
 class GameTest : public testing::Test {
 protected:
+    /// Every place that the code knows by number.
+    static constexpr int OrderLength = LevelManager::LastSpecialPosition;
+
     GameTest() {
         std::string order;
-        for (int position = 1; position <= 105; ++position) order += "<Level id='Level1'/>";
+        for (int position = 1; position <= OrderLength; ++position) order += "<Level id='Level1'/>";
         stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder>" + order + "</LevelOrder>");
     }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Marks a thing that is meant to reach past the screen's edges, such as one that waits off-screen to be brought in.
+/// The layout check lets it; the paper, the game's buttons and the banner must still leave it clear, unless it is a
+/// surface that takes a gesture anywhere on it, such as a backdrop to swipe across.
+class Offstage final : public Component {
+public:
+    bool surface = false;
+
+    void Bind(Fields& f) override;
+};

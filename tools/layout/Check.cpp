@@ -1,0 +1,219 @@
+#include "tools/layout/Check.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/InputField.h"
+#include "engine/draw/Placement.h"
+#include "engine/physics/Collider.h"
+#include "interaction/BaseController.h"
+#include "interaction/Offstage.h"
+#include "tools/play/Stage.h"
+#include "ui/UIPanel.h"
+
+const std::vector<PixelSize> EveryShape = {
+    {750, 1334},  {1080, 2400}, {1080, 2220}, {1536, 2048}, {1768, 2208}, {2048, 2732}, {1440, 2016},
+    {1600, 2400}, {800, 1280},  {1080, 1920}, {1080, 2160}, {1080, 2340}, {1080, 2520}, {1440, 3360},
+};
+
+namespace {
+
+/// The paper behind the question hides whatever of the level reaches above this, unless it is drawn over it.
+constexpr float PaperEdge = 2.82f;
+constexpr int OverPaper = 50;
+constexpr float Finger = 0.6f;
+/// Half a pixel of a small phone, in world units, so that touching edges do not count.
+constexpr float Slack = 0.01f;
+
+struct Pressable {
+    SceneObject object;
+    Rect bounds;  ///< In world units.
+    bool offstage = false;
+    bool surface = false;
+};
+
+bool TakesPresses(SceneObject object) { return object.Get<Button>() || object.Get<InputField>(); }
+
+std::string Describe(const Rect& r) {
+    return fmt::format("x {:.2f}..{:.2f}, y {:.2f}..{:.2f}", r.min.x, r.max.x, r.min.y, r.max.y);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x - Slack && b.min.x < a.max.x - Slack && a.min.y < b.max.y - Slack &&
+           b.min.y < a.max.y - Slack;
+}
+
+/// Where a canvas element is on the screen, in world units, cut to the scroll view that it lies in. None if it has
+/// been scrolled out of sight.
+std::optional<Rect> Seen(const Placement& at) {
+    const SceneObject object(at.node);
+    Rect pixels = at.toScreen.Bounds(object.LocalRect());
+    if (at.clip) {
+        if (!at.clip->Overlaps(pixels)) return std::nullopt;
+        pixels = pixels.Intersection(*at.clip);
+    }
+    return Rect{Camera::ScreenToWorld(pixels.min), Camera::ScreenToWorld(pixels.max)};
+}
+
+/// The width and height of the element as drawn, before any scroll view cuts it.
+Vec2 DrawnSize(const Placement& at) {
+    const SceneObject object(at.node);
+    const Vec2 size = object.LocalRect().Size();
+    const float perPixel = Camera::Height / Screen::Size().y;
+    return {Length(at.toScreen.x) * size.x * perPixel, Length(at.toScreen.y) * size.y * perPixel};
+}
+
+/// The canvas's buttons that are shown now, below `root`.
+std::vector<std::pair<SceneObject, Rect>> ButtonsShown(SceneObject root, std::vector<std::string>* faults = nullptr,
+                                                       const std::string& owner = "") {
+    std::vector<std::pair<SceneObject, Rect>> buttons;
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
+        const SceneObject object(at.node);
+        if (!at.onCanvas || !object.IsWithin(root) || !TakesPresses(object)) continue;
+        if (object.Get<Button>() && !object.Get<Button>()->interactable) continue;
+        const auto seen = Seen(at);
+        if (!seen) continue;
+        if (faults) {
+            const Vec2 drawn = DrawnSize(at);
+            if (std::min(drawn.x, drawn.y) < Finger - Slack) {
+                faults->push_back(fmt::format("{}: {} is only {:.2f} by {:.2f}, less than a finger", owner,
+                                              object.Name(), drawn.x, drawn.y));
+            }
+        }
+        buttons.emplace_back(object, *seen);
+    }
+    return buttons;
+}
+
+std::optional<Rect> Banner() {
+    const SceneObject banner = SceneRoot().FindActive("AdBanner");
+    if (!banner) return std::nullopt;
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
+        if (SceneObject(at.node) == banner) return Seen(at);
+    }
+    return std::nullopt;
+}
+
+void CheckAgainstScreen(std::vector<std::string>& faults, const std::string& owner, SceneObject object,
+                        const Rect& bounds, bool offstage) {
+    const Rect view = Camera::View();
+    const bool inside = bounds.min.x >= view.min.x - Slack && bounds.max.x <= view.max.x + Slack &&
+                        bounds.min.y >= view.min.y - Slack && bounds.max.y <= view.max.y + Slack;
+    if (!inside && !offstage) {
+        faults.push_back(fmt::format("{}: {} runs off the screen ({}; the screen is x {:.2f}..{:.2f})", owner,
+                                     object.Name(), Describe(bounds), view.min.x, view.max.x));
+    }
+    const bool isBanner = object.IsWithin(SceneRoot().Find("AdBanner"));
+    if (const auto banner = Banner(); banner && !offstage && !isBanner && Overlap(bounds, *banner)) {
+        faults.push_back(fmt::format("{}: {} lies under the banner ({})", owner, object.Name(), Describe(bounds)));
+    }
+}
+
+std::vector<Pressable> LevelPressables(SceneObject level) {
+    std::vector<Pressable> found;
+    for (const SceneObject object : level.Subtree()) {
+        if (!object.IsActive()) continue;
+        const auto mark = object.Get<Offstage>();
+        const auto controller = object.Get<BaseController>();
+        if (!controller || !controller->IsEnabled()) continue;
+        std::optional<Rect> bounds;
+        for (const auto& component : object.Components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (!collider || !collider->pickable || !collider->IsEnabled()) continue;
+            for (const ConvexPiece& piece : collider->Pieces(object.LocalToWorld())) {
+                for (const Vec2 point : piece.points) {
+                    const Rect around = Rect::Around(point, Vec2(2 * piece.radius));
+                    bounds = bounds ? bounds->Including(around.min).Including(around.max) : around;
+                }
+            }
+        }
+        if (bounds) found.push_back({object, *bounds, static_cast<bool>(mark), mark && mark->surface});
+    }
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
+        const SceneObject object(at.node);
+        if (!object.IsWithin(level) || !TakesPresses(object)) continue;
+        const auto mark = object.Get<Offstage>();
+        if (const auto seen = Seen(at))
+            found.push_back({object, *seen, static_cast<bool>(mark), mark && mark->surface});
+    }
+    return found;
+}
+
+std::string ShapeName(PixelSize screen) { return fmt::format("{}x{}", screen.x, screen.y); }
+
+/// A fresh install on that screen, with the banner up.
+void Open(Stage& stage, PixelSize screen) {
+    stage.device.screen = screen;
+    stage.Launch();
+    for (int second = 0; second < 5 && !SceneRoot().FindActive("AdBanner"); ++second) stage.Run(1);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
+                                    const std::function<void(Stage&)>& prepare) {
+    Stage stage;
+    if (prepare) prepare(stage);
+    stage.StartAtLevel(id);
+    Open(stage, screen);
+    std::vector<std::string> faults;
+    const std::string owner = fmt::format("{} on {}", id, ShapeName(screen));
+    const SceneObject mainPanel = SceneRoot().Find("MainPanel");
+    const auto gameButtons = ButtonsShown(mainPanel);
+    for (const Pressable& thing : LevelPressables(SceneRoot().Child("LevelRoot"))) {
+        const std::string& name = thing.object.Name();
+        CheckAgainstScreen(faults, owner, thing.object, thing.bounds, thing.offstage);
+        if (thing.surface) continue;
+        if (thing.bounds.max.y > PaperEdge + Slack && thing.object.SortingOrder() < OverPaper) {
+            faults.push_back(
+                fmt::format("{}: {} reaches under the question's paper ({})", owner, name, Describe(thing.bounds)));
+        }
+        for (const auto& [button, rect] : gameButtons) {
+            if (Overlap(thing.bounds, rect)) {
+                faults.push_back(fmt::format("{}: {} lies under the game's {} ({})", owner, name, button.Name(),
+                                             Describe(thing.bounds)));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> CheckPanels(PixelSize screen) {
+    Stage stage;
+    SettingsStore store(stage.options.engine.dataFolder);
+    store.SetInt("HighestNum", 20);
+    store.SetInt("tipsnum", 3);
+    store.SetInt("LevelNum", 3);
+    Open(stage, screen);
+    std::vector<std::string> faults;
+
+    const auto check = [&](SceneObject root, const std::string& name) {
+        const std::string owner = fmt::format("{} on {}", name, ShapeName(screen));
+        const auto buttons = ButtonsShown(root, &faults, owner);
+        for (auto a = buttons.begin(); a != buttons.end(); ++a) {
+            CheckAgainstScreen(faults, owner, a->first, a->second, false);
+            for (auto b = std::next(a); b != buttons.end(); ++b) {
+                if (a->first.IsWithin(b->first) || b->first.IsWithin(a->first)) continue;
+                if (Overlap(a->second, b->second)) {
+                    faults.push_back(
+                        fmt::format("{}: {} and {} lie on each other", owner, a->first.Name(), b->first.Name()));
+                }
+            }
+        }
+    };
+
+    const SceneObject canvas = SceneRoot().Find("UICanvas");
+    check(canvas.Child("MainPanel"), "MainPanel");
+    for (const SceneObject object : canvas.Children()) {
+        const auto panel = object.Get<UIPanel>();
+        if (!panel || object.Name() == "MainPanel") continue;
+        panel->Show();
+        stage.Run(1);
+        if (object.IsActive()) check(object, object.Name());
+        if (panel->Object().IsActive()) panel->Hide();
+        stage.Run(1);
+    }
+    return faults;
+}
