@@ -32,15 +32,20 @@ SDL_Window* OpenWindow(PixelSize screen) {
     }
     SDL_StopTextInput();
 
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return nullptr;
-    const Vec2 room = Vec2(display.w, display.h) * ShareOfDisplay / Vec2(screen);
-    const PixelSize size = glm::round(Vec2(screen) * std::min({room.x, room.y, 1.f}));
-    return SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const std::optional<PixelSize> size = Window::OpeningSize(screen);
+    if (!size) return nullptr;
+    return SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace
+
+std::optional<PixelSize> Window::OpeningSize(PixelSize screen) {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return std::nullopt;
+    const Vec2 room = Vec2(display.w, display.h) * ShareOfDisplay / Vec2(screen);
+    return glm::round(Vec2(screen) * std::min({room.x, room.y, 1.f}));
+}
 
 Window::Window(PixelSize screen)
     : window(Required(OpenWindow(screen)), SDL_DestroyWindow),

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/draw/Renderer.h"
 
@@ -11,6 +12,8 @@ class Window {
 public:
     /// Opens at the largest size that suits the display. Throws std::runtime_error if there is none.
     explicit Window(PixelSize screen);
+    /// The size that a window opens at on the first display: as large as suits it. Needs SDL's video.
+    static std::optional<PixelSize> OpeningSize(PixelSize screen);
 
     /// In the units of mouse events, which on a dense display are larger than pixels.
     Vec2 Size() const;
