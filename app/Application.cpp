@@ -9,13 +9,13 @@
 
 Application::Application(const Options& options)
     : device(options.screen, options.language, FindLevelButton),
-      game(device, options.game),
+      game(std::in_place, device, options.game),
       lastFrame(options.frames) {}
 
 // Opening the window takes most of the launch, so the first picture is decoded meanwhile.
 void Application::ShowFirstFrame() {
     Frame();
-    const DrawList picture = game.engine.Draw();
+    const DrawList picture = game->engine.Draw();
     {
         const std::jthread decoder([&picture] {
             for (const Batch& batch : picture.batches) {
@@ -35,22 +35,23 @@ void Application::Run() {
         std::this_thread::sleep_until(clock.NextFrame());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
-        device.Show(game.engine.Draw());
+        device.Show(game->engine.Draw());
     }
+    game.reset();
 }
 
 void Application::Handle(const SDL_Event& event) {
     device.Handle(event);
     // SDL reports SIGINT and SIGTERM as this too.
     if (event.type == SDL_QUIT) quit = true;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F2) sceneLogWanted = game.engine.debug;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F2) sceneLogWanted = game->engine.debug;
     if (event.type != SDL_WINDOWEVENT) return;
-    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.engine.SetFocus(false);
-    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.engine.SetFocus(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game->engine.SetFocus(false);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game->engine.SetFocus(true);
 }
 
 void Application::Frame() {
-    game.Frame();
+    game->Frame();
     quit = ++frame == lastFrame;
     if (std::exchange(sceneLogWanted, false)) LogScene(device.View(), frame);
 }
