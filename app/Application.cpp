@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <exception>
 #include <thread>
 #include <utility>
 
@@ -8,22 +9,29 @@
 #include "engine/base/Log.h"
 
 Application::Application(const Options& options)
-    : device(options.screen, options.language, FindLevelButton),
-      game(std::in_place, device, options.game),
-      lastFrame(options.frames) {}
+    : options(options.game), device(options.screen, options.language, FindLevelButton), lastFrame(options.frames) {}
 
-// Opening the window takes most of the launch, so the first picture is decoded meanwhile.
+// Opening the window takes most of the launch, so meanwhile the game is built, runs its first frame and decodes the
+// pictures that it shows.
 void Application::ShowFirstFrame() {
-    Frame();
-    const DrawList picture = game->engine.Draw();
+    DrawList picture;
+    std::exception_ptr failure;
     {
-        const std::jthread decoder([&picture] {
-            for (const Batch& batch : picture.batches) {
-                if (batch.texture) batch.texture->Level(1);
+        const std::jthread builder([&] {
+            try {
+                game.emplace(device, options);
+                Frame();
+                picture = game->engine.Draw();
+                for (const Batch& batch : picture.batches) {
+                    if (batch.texture) batch.texture->Level(1);
+                }
+            } catch (...) {
+                failure = std::current_exception();
             }
         });
         device.OpenWindow();
     }
+    if (failure) std::rethrow_exception(failure);
     device.Show(picture);
     Log::Debug("first frame shown");
 }

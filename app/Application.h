@@ -17,6 +17,7 @@ private:
     void ShowFirstFrame();
     void Frame();
 
+    const GameOptions options;
     DesktopDevice device;
     std::optional<Game> game;
     std::optional<long> lastFrame;

@@ -25,6 +25,8 @@ DesktopDevice::Process::Process() {
     mallopt(M_MMAP_THRESHOLD, LargestPicture);
     mallopt(M_TRIM_THRESHOLD, 2 * LargestPicture);
     mallopt(M_ARENA_MAX, 1);
+    // While the window opens, the game is built on another thread.
+    Window::SetHints();
 }
 
 DesktopDevice::DesktopDevice(PixelSize screen, std::optional<DeviceLanguage> language,

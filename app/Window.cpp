@@ -17,13 +17,6 @@ T* Required(T* made) {
 }
 
 SDL_Window* OpenWindow(PixelSize screen) {
-    // Touches and the mouse each make their own fingers.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Turning the phone over is a move in the game, so the system must not turn the picture.
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // With no display SDL falls back on drawing for nobody.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
@@ -39,6 +32,16 @@ SDL_Window* OpenWindow(PixelSize screen) {
 }
 
 }  // namespace
+
+void Window::SetHints() {
+    // Touches and the mouse each make their own fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Turning the phone over is a move in the game, so the system must not turn the picture.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+}
 
 std::optional<PixelSize> Window::OpeningSize(PixelSize screen) {
     SDL_Rect display;

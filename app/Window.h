@@ -10,6 +10,9 @@
 /// A resizable window that shows the phone's screen.
 class Window {
 public:
+    /// Tells SDL how the window is to behave. Before any window opens, and before other threads use SDL: its hints
+    /// are not guarded.
+    static void SetHints();
     /// Opens at the largest size that suits the display. Throws std::runtime_error if there is none.
     explicit Window(PixelSize screen);
     /// The size that a window opens at on the first display: as large as suits it. Needs SDL's video.
