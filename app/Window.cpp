@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/Viewport.h"
 
@@ -70,5 +71,11 @@ void Window::Show(const DrawList& picture, float degrees) {
     SDL_SetRenderDrawColor(output.get(), 0x2e, 0x22, 0x1c, 0xff);
     SDL_RenderClear(output.get());
     renderer.Draw(picture, Viewport(picture.screen, pixels, degrees).Target(), degrees);
+    if (!shown) {
+        // Every texel of the first picture was decoded for it, and freed once uploaded. The pages go back to the system
+        // before the driver compiles its first shaders, rather than stay beside what that takes.
+        malloc_trim(0);
+        shown = true;
+    }
     SDL_RenderPresent(output.get());
 }

@@ -27,4 +27,5 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output;
     Renderer renderer;
+    bool shown = false;
 };
