@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <csignal>
 #include <exception>
 #include <thread>
 #include <utility>
@@ -7,6 +8,14 @@
 #include "app/FrameClock.h"
 #include "app/SceneProbe.h"
 #include "engine/base/Log.h"
+
+namespace {
+
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void HangUp(int) { hungUp = 1; }
+
+}  // namespace
 
 Application::Application(const Options& options)
     : options(options.game), device(options.screen, options.language, FindLevelButton), lastFrame(options.frames) {}
@@ -37,11 +46,14 @@ void Application::ShowFirstFrame() {
 }
 
 void Application::Run() {
+    // A closed terminal or a logout saves and quits, as SIGTERM and SIGINT do.
+    std::signal(SIGHUP, HangUp);
     ShowFirstFrame();
     FrameClock clock(std::chrono::steady_clock::now());
     while (!quit) {
         std::this_thread::sleep_until(clock.NextFrame());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        quit = quit || hungUp != 0;
         for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
         device.Show(game->engine.Draw());
     }

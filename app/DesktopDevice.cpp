@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <random>
 
@@ -9,11 +10,8 @@
 
 namespace {
 
-DeviceLanguage SystemLanguage() {
-    const std::unique_ptr<SDL_Locale, void (*)(void*)> first(SDL_GetPreferredLocales(), SDL_free);
-    if (!first || !first->language) return DeviceLanguage::English;
-    return LanguageOfLocale(first->language, first->country ? first->country : "");
-}
+// SDL reads only LANG and LANGUAGE, and LANG first.
+DeviceLanguage SystemLanguage() { return LanguageOfEnvironment(std::getenv); }
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int SmallestSide = 200;
 constexpr int LargestSide = 4096;
+constexpr const char* DataName = "think-sideways";
 
 PixelSize ParseScreen(const std::string& text) {
     const auto sides = Split(text, "x");
@@ -32,11 +35,21 @@ DeviceLanguage ParseLanguage(const std::string& name) {
     throw CLI::ValidationError("--language", fmt::format("\"{}\" is not one of{}", name, known));
 }
 
+/// Where progress is kept unless --data-dir says otherwise; empty if no home folder can be found.
 std::filesystem::path UserDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return data;
+    // Only a whole path counts: a relative one would send progress wherever the game happens to be started.
+    const auto whole = [](const char* path) { return path && *path == '/'; };
+    if (const char* data = std::getenv("XDG_DATA_HOME"); whole(data)) return std::filesystem::path(data) / DataName;
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share";
+    if (!whole(home)) {
+        const passwd* account = getpwuid(getuid());
+        home = account ? account->pw_dir : nullptr;
+    }
+    return whole(home) ? std::filesystem::path(home) / ".local/share" / DataName : std::filesystem::path();
+}
+
+std::string RefuseEmptyFolder(const std::string& folder) {
+    return folder.empty() ? "an empty name is no folder; leave the option out to keep progress in the usual place" : "";
 }
 
 }  // namespace
@@ -44,7 +57,9 @@ std::filesystem::path UserDataFolder() {
 std::variant<Options, int> ReadOptions(int argc, char** argv) {
     Options options;
     EngineOptions& engine = options.game.engine;
-    engine.dataFolder = UserDataFolder() / "think-sideways";
+    engine.dataFolder = UserDataFolder();
+    const std::string usualFolder =
+        engine.dataFolder.empty() ? "none: set HOME or XDG_DATA_HOME" : engine.dataFolder.string();
     const CLI::Range positive(1, 1'000'000'000, "");
 
     CLI::App app("Think Sideways: riddles whose obvious answer is wrong. In the game, F1 lists the controls.");
@@ -56,9 +71,10 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
            "--language", [&](const std::string& name) { options.language = ParseLanguage(name); },
            "Such as English or Japanese (default: the system's)")
         ->option_text("NAME");
-    app.add_option("--data-dir", engine.dataFolder,
-                   fmt::format("Where progress is kept (default: {})", engine.dataFolder.string()))
-        ->option_text("FOLDER");
+    auto* dataDir = app.add_option("--data-dir", engine.dataFolder,
+                                   fmt::format("Where progress is kept (default: {})", usualFolder))
+                        ->check(RefuseEmptyFolder)
+                        ->option_text("FOLDER");
     app.add_option("--frames", options.frames, "Quit after N frames")->check(positive)->option_text("N");
     auto* debug = app.add_flag("--debug", engine.debug, "Print the whole log and allow the debug keys");
     app.add_option("--position", options.game.position, "With --debug, start at this place in the play order")
@@ -66,5 +82,11 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
         ->needs(debug)
         ->option_text("N");
     CLI11_PARSE(app, argc, argv);
+    if (engine.dataFolder.empty() && dataDir->count() == 0) {
+        return app.exit(CLI::ValidationError(
+            "--data-dir",
+            "there is no home folder to keep progress in: set HOME or XDG_DATA_HOME, or name a folder "
+            "with --data-dir"));
+    }
     return options;
 }

@@ -13,7 +13,7 @@ struct GameOptions {
 /// The whole game on a device: the window and the play tool both run this.
 class Game {
 public:
-    /// Throws ResourceError if the scene cannot be built.
+    /// Throws if the scene cannot be built, or the service settings, the play order or the fonts are broken.
     Game(Device& device, const GameOptions& options);
 
     /// Advances by one sixtieth of a second.

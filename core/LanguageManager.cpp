@@ -2,15 +2,32 @@
 
 #include "core/XmlExtend.h"
 #include "engine/Engine.h"
+#include "engine/base/BrokenFiles.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/scene/Templates.h"
 
 REGISTER_COMPONENT(LanguageManager);
 
+namespace {
+
+constexpr const char* StringsFile = "Xml/Zephyrix.xml";
+
+}  // namespace
+
 std::string LanguageManager::String(int id) {
     const auto found = StringClass::stringDict.find(id);
     return found == StringClass::stringDict.end() ? "" : found->second;
+}
+
+std::string LanguageManager::NeededString(int id) {
+    std::string text = String(id);
+    if (text.empty()) {
+        BrokenFiles::Report(fmt::format("{}: the string with the id {} has no text in \"{}\"",
+                                        Engine::Current().resources.File(StringsFile).string(), id,
+                                        Attributes.In(Phone::Language())));
+    }
+    return text;
 }
 
 bool LanguageManager::IsHindiOnAndroid() {
@@ -37,5 +54,5 @@ void LanguageManager::LoadStrings() const try {
         StringClass::stringDict.try_emplace(*id, entry.attribute(Attributes.In(language)).value());
     }
 } catch (const ResourceError& error) {
-    Log::Error("{}", error.what());
+    BrokenFiles::Report(error.what());
 }

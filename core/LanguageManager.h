@@ -20,6 +20,8 @@ public:
 
     /// Empty for an unknown id.
     static std::string String(int id);
+    /// The same, but a missing or empty text is reported as a fault of the strings file.
+    static std::string NeededString(int id);
     static bool IsHindiOnAndroid();
 
     void OnCreate() override;

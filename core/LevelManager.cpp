@@ -6,6 +6,8 @@
 #include "core/SoundManager.h"
 #include "core/StateManager.h"
 #include "engine/Runtime.h"
+#include "engine/base/BrokenFiles.h"
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/input/Input.h"
@@ -152,7 +154,9 @@ void LevelManager::ChangeLevel(int levelnum) try {
     AnalyticsService::Instance->OnLevelStart(true);
     ChangeNextBtn();
 } catch (const ResourceError& error) {
-    Log::Error("{}", error.what());
+    BrokenFiles::Report(error.what());
+    // The bar still says where the player is, beside the notice that tells what is wrong.
+    Guarded([&] { UIManager::Instance->GetPanel<MainPanel>()->ResetLevelNum(levelnum); });
 }
 
 // Now and then the two buttons of the level-complete screen trade places.

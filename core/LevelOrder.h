@@ -13,6 +13,9 @@ public:
 
     /// A faulty file is logged, and the order stays as it was.
     void LoadXml();
+    /// Throws ResourceError, naming the file, unless the order can be read, is not empty, and names only templates
+    /// that are there.
+    static void CheckFile();
 
     void Bind(Fields& f) override;
     void OnCreate() override;

@@ -18,8 +18,8 @@ void QuestionManager::OnCreate() {
 }
 
 void QuestionManager::ResetQuestion(int levelNum) {
-    questionText->text = LanguageManager::String(3 * levelNum - 2);
-    UIManager::Instance->GetPanel<TipsPanel>()->ResetTips(LanguageManager::String(3 * levelNum - 1));
+    questionText->text = LanguageManager::NeededString(3 * levelNum - 2);
+    UIManager::Instance->GetPanel<TipsPanel>()->ResetTips(LanguageManager::NeededString(3 * levelNum - 1));
 }
 
 void QuestionManager::HideQuestion() const { questionText->Object().Hide(); }

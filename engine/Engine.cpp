@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/base/BrokenFiles.h"
 #include "engine/base/Guarded.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/Node.h"
@@ -23,6 +24,7 @@ Engine::Engine(Device& device, const EngineOptions& options)
       random(device.RandomSeed()) {
     if (current) throw ScriptError("an engine is already running");
     current = this;
+    BrokenFiles::Forget();
 }
 
 Engine::~Engine() {

@@ -62,6 +62,8 @@ class Level18 final : public BaseLevel {
         ShowOnly(girl, Arrived);
         Swap(teacher.Child(0), teacher.Child(1));
         Win();
+        // The tick comes where the finger is, on the lift: she steps out to the teacher, clear of it.
+        girl.TweenLocalPosition(girl.LocalPosition() + Vec2{1.2f, -0.1f}, 0.5f).SetEase(Ease::OutQuad);
     }
 
     float UpLimit = 0;

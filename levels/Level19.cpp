@@ -13,6 +13,7 @@ class Level19 final : public BaseLevel {
 
     void Bind(Fields& f) override {
         f("teacherSpriters", teacherSpriters);
+        f("peering", peering);
         f("teacher", teacher);
         f("anger", anger);
         f("TanHao", TanHao);
@@ -55,9 +56,13 @@ class Level19 final : public BaseLevel {
 
     bool IsPatrol() const { return !IsDecided() && !isRinging && !TanHao.IsActive(); }
 
+    // Her back is kept for the distractions: a glance round the room takes its turn, so that a watch never looks like
+    // one.
     void LookAround() {
         static constexpr TeacherPose Round[] = {Watching, Glaring, LookingAway, Glaring};
-        if (IsPatrol()) teacher.SetSprite(teacherSpriters[Round[glances++ % std::size(Round)]]);
+        if (!IsPatrol()) return;
+        const TeacherPose pose = Round[glances++ % std::size(Round)];
+        teacher.SetSprite(pose == LookingAway ? peering : teacherSpriters[pose]);
     }
 
     void LookAway() {
@@ -121,6 +126,7 @@ class Level19 final : public BaseLevel {
     }
 
     std::vector<Sprite> teacherSpriters;
+    Sprite peering;
     SceneObject teacher;
     SceneObject anger;
     SceneObject TanHao;  ///< Shown for as long as the boy has her attention.

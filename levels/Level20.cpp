@@ -15,6 +15,8 @@ class Level20 final : public BaseLevel {
         f("text", text);
         f("girl", girl);
         f("happyGirl", happyGirl);
+        f("question", question);
+        f("solved", solved);
     }
 
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.9f, .wide = 1.2f}); }
@@ -39,6 +41,7 @@ class Level20 final : public BaseLevel {
     void Judge() {
         if (text->text == "19") {
             girl.SetSprite(happyGirl);
+            Swap(question, solved);
             Win(text->Object().Position());
         } else {
             text->text.clear();
@@ -78,6 +81,8 @@ class Level20 final : public BaseLevel {
     Ref<InputField> text;
     SceneObject girl;
     Sprite happyGirl;
+    SceneObject question;  ///< The board's question mark, which the answer takes over at the win.
+    SceneObject solved;
     bool isDrag = false;    ///< The ball has been opened.
     bool isAnswer = false;  ///< The note has been enlarged.
     bool beganOnNote[2] = {};

@@ -14,6 +14,7 @@ class Level27 final : public BaseLevel {
         f("RightLimit", RightLimit);
         f("DownLimit", DownLimit);
         f("UpLimit", UpLimit);
+        f("teddy", teddy);
     }
 
     void OnCreate() override { ScreenFit(*this, {.narrow = 0.8f}); }
@@ -63,7 +64,11 @@ class Level27 final : public BaseLevel {
         const float opening = std::clamp(RightRoot.LocalPosition().x + amount * dt * 0.2f, 0.f, 0.7f);
         LeftRoot.SetLocalX(-opening);
         RightRoot.SetLocalX(opening);
-        if (opening > 0.6f) Win(LeftRoot.Parent().Position());
+        if (opening > 0.6f && ClaimWin()) {
+            // The teddy jumps out of the box, above the tick.
+            teddy.TweenLocalY(1.6f, 0.35f).SetEase(Ease::OutBack);
+            Win(LeftRoot.Parent().Position());
+        }
     }
 
     SceneObject BoxRoot;
@@ -73,6 +78,7 @@ class Level27 final : public BaseLevel {
     float RightLimit = 0;
     float DownLimit = 0;
     float UpLimit = 0;
+    SceneObject teddy;
     SlideMove slide{.normalise = SlideMove::Normalise::ByHeight};
     bool isHold = false;
     float _startX = 0;  ///< Trails the distance between the fingers.

@@ -50,6 +50,7 @@ class Level29 final : public BaseLevel {
 
     void OnUpdate(float dt) override {
         const float x = girlBody.Position().x;
+        if (Input::PointerDown()) touched = true;
         if (IsDecided() || x == 0) return;
         const float side = x > 0 ? 1 : -1;
         if (std::exchange(leaning, side) != side) leanTime = 0;
@@ -67,14 +68,20 @@ class Level29 final : public BaseLevel {
 
     void Fall(float side) {
         Swap(OldBalanceBem, newBalanceBem);
+        newBalanceBem.SetLocalPosition({0.45f * side, -1.75f});
+        newBalanceBem.SetScale({side, 1});
+        newBalanceBem.SetAngle(-15 * side);
         amount.TweenAngle(-80 * side, 0.2f);
         amount.TweenPosition({side, -1}, 0.2f).SetRelative();
+        // She lands beyond the board's low end, facing the way she slid.
         After(0.2f, [this, side] {
             Swap(girlBody, fallenGirl);
-            fallenGirl.SetLocalX(-1.2f * side);
+            fallenGirl.SetLocalX(1.9f * side);
+            fallenGirl.SetFlipX(side < 0);
         });
         Log::Debug("游戏失败，关卡重来");
-        Fail(1);
+        // The cross goes where the finger last was; with no finger yet, that would be the corner of the screen.
+        Fail(1, touched ? MarkPlace{} : MarkPlace{Object().ToWorld({1.5f * side, 0.2f})});
     }
 
     SceneObject girlBody;
@@ -88,6 +95,7 @@ class Level29 final : public BaseLevel {
     float leaning = 0;
     float leanTime = 0;
     int index = 0;  ///< Corrections so far.
+    bool touched = false;
 };
 
 REGISTER_COMPONENT(Level29);

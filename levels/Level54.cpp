@@ -13,6 +13,7 @@ class Level54 final : public PlatformerHero {
         f("_fire", _fire);
         f("_ice", _ice);
         f("_ice_1", _ice_1);
+        f("hole", hole);
     }
 
     void OnCreate() override {
@@ -54,9 +55,13 @@ class Level54 final : public PlatformerHero {
         if (other == _ice && ClaimFailure()) StartRoutine(Slip(hero));
     }
 
+    // The snow gives way under her, and she drops behind the ground into the water below.
     Routine Slip(SceneObject hero) {
         player->simulated = false;
+        hole.SetLocalX(hero.LocalPosition().x);
+        hole.Show();
         co_await hero.TweenY(-1, 0.5f);
+        hero.SetSortingOrder(4);
         co_await hero.TweenY(-5.8f, 0.5f);
         Fall();
     }
@@ -66,6 +71,7 @@ class Level54 final : public PlatformerHero {
     SceneObject _fire;
     SceneObject _ice;
     SceneObject _ice_1;
+    SceneObject hole;
     float _temperatureTime = 0;
     bool isBurning = false;
 };

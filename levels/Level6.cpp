@@ -10,6 +10,16 @@ class Level6 final : public BaseLevel {
         f("GirlFake", GirlFake);
         f("GirlSleep", GirlSleep);
         f("eraseMask", eraseMask);
+        f("Hat", Hat);
+    }
+
+    /// A press on the glasses reaches the root too. While the hat is on, it wobbles: that is what is in the way.
+    void OnPointerDown(Pointer&) override {
+        if (eraseMask->isEndEraser && !HasWon()) StartRoutine(Wobble());
+    }
+
+    Routine Wobble() {
+        for (const float angle : {7.f, -6.f, 3.f, 0.f}) co_await Hat.TweenAngle(angle, 0.08f);
     }
 
     void OnStart() override {
@@ -24,6 +34,7 @@ class Level6 final : public BaseLevel {
     SceneObject GirlFake;
     SceneObject GirlSleep;
     Ref<EraseMask> eraseMask;
+    SceneObject Hat;
 };
 
 REGISTER_COMPONENT(Level6);

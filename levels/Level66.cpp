@@ -16,6 +16,7 @@ class Level66 final : public BaseLevel {
         f("boy", boy);
         f("boy_1", boy_1);
         f("boy_2", boy_2);
+        f("boyDazed", boyDazed);
     }
 
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1.1f}); }
@@ -69,6 +70,9 @@ class Level66 final : public BaseLevel {
         Log::Debug("进入");
         After(0.1f, [this] { boy.PauseTweens(); });
         co_await Throw({0.26f, 0.14f}, 0.3f);
+        // Hit, he sees stars, where a dodged dart leaves him walking on.
+        boy_1.SetSprite(boyDazed);
+        boy_2.SetSprite(boyDazed);
         Fail(1, Origin);
     }
 
@@ -77,6 +81,7 @@ class Level66 final : public BaseLevel {
     SceneObject boy;
     SceneObject boy_1;
     SceneObject boy_2;
+    Sprite boyDazed;
     bool isHit = false;
 };
 

@@ -41,7 +41,7 @@ class Level8 final : public BaseLevel {
         if (!Input::PointerUp() || !carried) return;
         Piece& dropped = *std::ranges::find(pieces, std::exchange(carried, {}), &Piece::object);
         if (IsDecided()) return;
-        if (Distance(droppedAt, girl.Position()) < 0.5f) return StartRoutine(Feed(dropped));
+        if (Distance(droppedAt, girl.Child("Mouth").Position()) < 0.5f) return StartRoutine(Feed(dropped));
         for (Piece& other : pieces) {
             if (&other == &dropped || !other.object.IsActive() || Distance(droppedAt, other.object.Position()) >= 0.5f)
                 continue;

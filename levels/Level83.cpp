@@ -27,17 +27,27 @@ class Level83 final : public BaseLevel {
         f("sound2", sound2);
         f("painting", painting);
         f("sofa", sofa);
+        f("tv", tv);
+        f("tvOff", tvOff);
+        f("tvOn", tvOn);
+        f("girlCross", girlCross);
     }
 
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.1f}); }
 
     void OnStart() override {
+        girlSeated = girl_Happy.GetSprite();
         ColliderHappen += [this](SceneObject own, SceneObject) { ColliderHappenEvent(own); };
         ColliderFinish += [this](SceneObject own, SceneObject) {
             if (own == girl_Happy) isCover = false;
         };
-        ClickHappen += [this](SceneObject) {
-            if (!isClick && !IsDecided()) StartRoutine(AnswerDoor());
+        ClickHappen += [this](SceneObject obj) {
+            if (IsDecided()) return;
+            if (obj == tv) {
+                if (!tvBusy) StartRoutine(SwitchBackOn());
+            } else if (!isClick) {
+                StartRoutine(AnswerDoor());
+            }
         };
         StartRoutine(TwoFrameFlip(girl_Walk.Child(0), girl_Walk.Child(1), 0.5f));
     }
@@ -105,6 +115,22 @@ class Level83 final : public BaseLevel {
         Swap(girl_Throw, girl_Happy);
     }
 
+    // Switching the set off is the first thing anyone tries: she minds, and has it on again at once.
+    Routine SwitchBackOn() {
+        tvBusy = true;
+        tv.SetSprite(tvOff);
+        tv.Child("Glow").Hide();
+        const bool seated = girl_Happy.IsActive();
+        if (seated) girl_Happy.SetSprite(girlCross);
+        co_await Wait(0.7f);
+        if (seated) girl_Happy.SetSprite(girlSeated);
+        if (!IsDecided()) {
+            tv.SetSprite(tvOn);
+            tv.Child("Glow").Show();
+        }
+        tvBusy = false;
+    }
+
     void Correct() {
         Swap(girl_Happy, girl_Amazing);
         Win(waterlogging.Position());
@@ -115,6 +141,9 @@ class Level83 final : public BaseLevel {
     SceneObject water_Idle, water_Fall, waterlogging;
     SceneObject door_Close, door_Open, sound, sound2;
     SceneObject painting, sofa;
+    SceneObject tv;
+    Sprite tvOff, tvOn, girlCross, girlSeated;
+    bool tvBusy = false;
     float coverTime = Patience;
     bool isClick = false;  ///< From the knock until she is back.
     bool isCover = false;

@@ -1,6 +1,7 @@
 // The cat sleeps on her dance mat, and only a bee will shift it. The bee is outside, and follows the flower.
 
 #include "interaction/LevelKit.h"
+#include "interaction/PointRaycast.h"
 #include "interaction/SlideMove.h"
 
 namespace {
@@ -40,11 +41,31 @@ class Level86 final : public BaseLevel {
 
     void OnUpdate(float dt) override {
         slide.Update();
+        RattleOnTap();
         if (_beeMove) _bee.SetLocalPosition(MoveTowards(_bee.LocalPosition(), AboveFlower(), dt * speed));
         if (_beeNotMove) _bee.SetLocalPosition(AboveFlower());
     }
 
     Vec2 AboveFlower() const { return _flower.LocalPosition() + Vec2{0, 1}; }
+
+    // A tap on the shut door only rattles it in its frame: it opens by sliding.
+    void RattleOnTap() {
+        if (Input::PointerDown()) {
+            doorPressed = !isOpwn && PointRaycast() == _door;
+            pressedAt = Input::PointerWorld();
+        }
+        if (!Input::PointerUp() || !doorPressed) return;
+        doorPressed = false;
+        if (!isOpwn && !rattling && Distance(Input::PointerWorld(), pressedAt) < 0.3f) StartRoutine(Rattle());
+    }
+
+    Routine Rattle() {
+        rattling = true;
+        const float x = _door.LocalPosition().x;
+        for (const float dx : {0.07f, -0.07f, 0.05f, -0.03f}) co_await _door.TweenLocalX(x + dx, 0.05f);
+        co_await _door.TweenLocalX(x, 0.04f);
+        rattling = false;
+    }
 
     void OpenDoor() {
         _door.SetSprite(_openDoor);
@@ -107,6 +128,9 @@ class Level86 final : public BaseLevel {
     Sprite _openDoor, _catAndBall, _catJump, _catSleep, _happyPlayer;
     SlideMove slide{.normalise = SlideMove::Normalise::ByHeight, .xLimits = Vec2{BallHome, BallEnd}};
     bool _catMove = false;
+    bool doorPressed = false;
+    bool rattling = false;
+    Vec2 pressedAt;
     bool isOpwn = false;
     bool _beeMove = false;     ///< It flies towards the flower.
     bool _beeNotMove = false;  ///< It has reached the flower and stays above it.

@@ -7,7 +7,7 @@
 
 namespace sdk {
 
-ServiceSettings::ServiceSettings(const std::filesystem::path& file) {
+ServiceSettings::ServiceSettings(const std::filesystem::path& file) : file(file.string()) {
     pugi::xml_document document;
     if (const auto result = document.load_file(file.c_str()); !result) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), result.description()));
@@ -19,8 +19,15 @@ ServiceSettings::ServiceSettings(const std::filesystem::path& file) {
 
 const std::string& ServiceSettings::Get(const std::string& name) const {
     const auto found = values.find(name);
-    if (found == values.end()) throw std::runtime_error(fmt::format("missing service setting \"{}\"", name));
+    if (found == values.end()) throw std::runtime_error(fmt::format("{}: missing service setting \"{}\"", file, name));
     return found->second;
+}
+
+void ServiceSettings::Require(std::span<const char* const> names) const {
+    for (const char* name : names) Get(name);
+    for (const auto& [name, value] : values) {
+        if (value.empty()) throw std::runtime_error(fmt::format("{}: the service setting \"{}\" is empty", file, name));
+    }
 }
 
 }  // namespace sdk

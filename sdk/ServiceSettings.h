@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 
 namespace sdk {
@@ -14,8 +15,11 @@ public:
 
     // Throws if there is no such setting.
     const std::string& Get(const std::string& name) const;
+    // Throws, naming the file and the setting, unless each of `names` is there and no setting is empty.
+    void Require(std::span<const char* const> names) const;
 
 private:
+    std::string file;
     std::map<std::string, std::string> values;
 };
 

@@ -138,7 +138,8 @@ void AnalyticsService::OnAdInter(bool isRequestSucceed, bool isShowSucceed, cons
     Analytics().Track(
         "ad_inter",
         {{"ad_inter_request_result", isRequestSucceed}, {"ad_inter_result_show", isShowSucceed}, {"ad_id", ad_id}});
-    if (isRequestSucceed && isShowSucceed) CountUp(GameData::TotalAdShow);
+    // Every interstitial that was ready counts, whether or not it could then be shown.
+    if (isRequestSucceed) CountUp(GameData::TotalAdShow);
 }
 
 void AnalyticsService::OnAdRewardClick(bool isRequestSucceed, bool isShowSucceed, int positionIndex, bool rewardGiven,

@@ -6,6 +6,11 @@ namespace {
 
 OutsideServices* current = nullptr;
 
+/// Every setting that the wrappers read. Checked at the start, so that a missing one cannot fail in the middle of play.
+constexpr const char* NeededSettings[] = {
+    "AdSdkKey",         "BannerAdUnit",      "InterstitialAdUnit", "RewardedAdUnit",    "AttributionAppToken",
+    "StartLevel5Token", "StartLevel10Token", "WatchVideo5Token",   "WatchVideo10Token", "TimeServer"};
+
 }  // namespace
 
 OutsideServices::OutsideServices(Device& device, const EngineOptions& options,
@@ -16,6 +21,7 @@ OutsideServices::OutsideServices(Device& device, const EngineOptions& options,
              .rumble = [&device](float strength, float seconds) { device.Vibrate(strength, seconds); },
              .witness = std::move(witness)}) {
     if (current) throw ScriptError("the outside services are already running");
+    settings.Require(NeededSettings);
     current = this;
 }
 

@@ -26,6 +26,8 @@ void SettingPanel::OnBtnClick(std::string_view btnName) {
         VibratorManager::Switch();
         VibratorManager::Trigger(HapticKind::Selection);
     }
+    // A switch is kept the moment it is pressed, not at the next level.
+    if (btnName != "CloseBtn") Stored().Save();
     ShowSwitches();
 }
 

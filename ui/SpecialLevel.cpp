@@ -1,6 +1,7 @@
 #include "ui/SpecialLevel.h"
 
 #include "engine/canvas/ScrollView.h"
+#include "ui/CanvasFit.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelKit.h"
 #include "ui/SelectLevelPanel.h"
@@ -32,6 +33,11 @@ void SpecialLevel::SetRatio() const {
     // By screen type: normal, narrow, wide.
     constexpr Vec2 overWinPanel[] = {{-9.4f, -142}, {-9.4f, -363}, {-2.1f, -237}};
     constexpr Vec2 overLevelSelect[] = {{-2.1f, -354}, {-2.1f, -443}, {13, -296}};
+    // Laid out as the screen below, so that these places are in step with it.
+    const UIManager& ui = *UIManager::Instance;
+    const SceneObject below =
+        taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
+    GetUIComponent<CanvasFit>("Fit")->Apply(below.Child("Fit").Get<CanvasFit>()->Rule());
     const int screen = static_cast<int>(ScreenManager::Instance->screenType);
     SpecialLevelScrollView.SetAnchoredPosition(taNum == FromWinPanel ? overWinPanel[screen] : overLevelSelect[screen]);
     SpecialLevelScrollView.SetSize({taNum == FromWinPanel ? 434.117f : 633.6899f, 225.9933f});

@@ -8,14 +8,13 @@ REGISTER_COMPONENT(TrickInterfacePanel);
 
 namespace {
 
-/// The highest open trick position.
-int HeightLevel() { return std::max(Stored().GetInt("TrickLevel"), LevelManager::FirstTrickPosition); }
+/// The highest open trick position; from one past the last trick level on, all are done.
+int HeightLevel() { return Stored().GetInt("TrickLevel", LevelManager::FirstTrickPosition); }
 
 }  // namespace
 
-void TrickInterfacePanel::HighLevel(int won) {
-    if (won < LevelManager::FirstTrickPosition || won > LevelManager::LastTrickPosition) return;
-    Stored().SetInt("TrickLevel", std::max(HeightLevel(), won + 1));
+void TrickInterfacePanel::HighLevel() {
+    Stored().SetInt("TrickLevel", HeightLevel() + 1);
     Stored().Save();
 }
 

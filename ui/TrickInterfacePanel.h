@@ -5,8 +5,8 @@
 /// The list of the ten trick levels, which open one after another.
 class TrickInterfacePanel final : public UIPanel {
 public:
-    /// Opens the level after `won`, if that is a trick level.
-    static void HighLevel(int won);
+    /// Opens one more trick level, counted from the stored progress: each won trick level does, a replay too.
+    static void HighLevel();
 
     void OnStart() override;
     void Show() override;

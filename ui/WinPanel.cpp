@@ -72,7 +72,10 @@ void WinPanel::onBtnClk() {
 }
 
 void WinPanel::NextLevel() {
-    TrickInterfacePanel::HighLevel(LevelManager::Instance->ShowNumber());
+    const int won = LevelManager::Instance->ShowNumber();
+    if (won >= LevelManager::FirstTrickPosition && won <= LevelManager::LastTrickPosition) {
+        TrickInterfacePanel::HighLevel();
+    }
     LevelManager::Instance->NextLevel();
     StateManager::Set(GameState::Playing);
     Hide();

@@ -1,11 +1,12 @@
 #include "engine/draw/Texture.h"
 
+#include <fmt/core.h>
 #include <png.h>
 
 #include <bit>
 
+#include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Log.h"
 #include "engine/draw/TextureObserver.h"
 
 namespace {
@@ -72,7 +73,7 @@ const Bitmap* Texture::Level(int level) {
     try {
         Decode();
     } catch (const ResourceError& error) {
-        Log::Error("{}", error.what());
+        BrokenFiles::Report(error.what());
         unreadable = true;
         return nullptr;
     }

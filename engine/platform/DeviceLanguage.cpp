@@ -54,3 +54,32 @@ DeviceLanguage LanguageOfLocale(std::string_view code, std::string_view country)
     const bool traditional = country == "TW" || country == "HK" || country == "MO" || country.starts_with("Hant");
     return traditional ? ChineseTraditional : ChineseSimplified;
 }
+
+namespace {
+
+/// A locale such as "de_DE.UTF-8", "pt_BR", "zh-Hant" or "sr@latin".
+DeviceLanguage LanguageOfLocaleName(std::string_view name) {
+    name = name.substr(0, name.find_first_of(".@"));
+    const std::size_t split = name.find_first_of("_-");
+    const std::string_view code = name.substr(0, split);
+    return LanguageOfLocale(code, split == std::string_view::npos ? std::string_view() : name.substr(split + 1));
+}
+
+}  // namespace
+
+DeviceLanguage LanguageOfEnvironment(const std::function<const char*(const char*)>& variable) {
+    const auto value = [&](const char* name) {
+        const char* text = variable(name);
+        return std::string_view(text ? text : "");
+    };
+    for (std::string_view list = value("LANGUAGE"); !list.empty();) {
+        const std::size_t colon = list.find(':');
+        const DeviceLanguage language = LanguageOfLocaleName(list.substr(0, colon));
+        if (language != Other) return language;
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (!value(name).empty()) return LanguageOfLocaleName(value(name));
+    }
+    return English;
+}

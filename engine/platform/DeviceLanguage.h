@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,3 +28,6 @@ std::optional<DeviceLanguage> LanguageNamed(std::string_view name);
 std::string_view LanguageCode(DeviceLanguage language);
 /// The language of a system locale, such as ("zh", "TW").
 DeviceLanguage LanguageOfLocale(std::string_view code, std::string_view country);
+/// The language that the environment asks for: the first known one in the list `LANGUAGE`, else that of the first set
+/// of `LC_ALL`, `LC_MESSAGES` and `LANG`, else English. `variable` reads one, giving null when it is not set.
+DeviceLanguage LanguageOfEnvironment(const std::function<const char*(const char*)>& variable);

@@ -1,8 +1,10 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 #include <variant>
@@ -16,7 +18,7 @@ using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value>;
 
 constexpr int PatienceMilliseconds = 500;
-constexpr auto OpenPatience = std::chrono::seconds(3);
+constexpr auto OpenPatience = std::chrono::milliseconds(3000);
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -27,19 +29,67 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+/// Adds the rows in the order of their keys, or the reverse, and the key of the last one to `last`. True if it
+/// reached the end; a damaged page stops it, keeping what came before.
+bool ReadRows(Database& database, const char* order, Values& values, std::optional<std::string>& last) {
+    try {
+        const auto row = database.Prepare(order);
+        while (database.Step(row)) {
+            const bool integer = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
+            last = ColumnText(row.get(), 0);
+            values[*last] = integer ? Value(sqlite3_column_int(row.get(), 1)) : ColumnText(row.get(), 1);
+        }
+        return true;
+    } catch (const DatabaseError& error) {
+        if (error.kind != DatabaseError::Kind::Damaged) throw;
+        return false;
+    }
+}
+
+constexpr const char* Forward = "SELECT key, value FROM settings ORDER BY key";
+constexpr const char* Backward = "SELECT key, value FROM settings ORDER BY key DESC";
+
 Values ReadAll(Database& database) {
     const auto check = database.Prepare("PRAGMA quick_check");
     if (!database.Step(check) || ColumnText(check.get(), 0) != "ok") {
         throw DatabaseError(DatabaseError::Kind::Damaged, "its pages are inconsistent");
     }
     Values values;
-    const auto row = database.Prepare("SELECT key, value FROM settings");
-    while (database.Step(row)) {
-        const bool integer = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
-        values[ColumnText(row.get(), 0)] = integer ? Value(sqlite3_column_int(row.get(), 1)) : ColumnText(row.get(), 1);
+    std::optional<std::string> last;
+    if (!ReadRows(database, Forward, values, last)) {
+        throw DatabaseError(DatabaseError::Kind::Damaged, "a row cannot be read");
     }
     return values;
 }
+
+/// What can still be read of a damaged file.
+struct Salvage {
+    Values values;
+    /// The keys of the rows lost lie between these two, which are read; none means from the first or to the last.
+    std::optional<std::string> lostAfter, lostBefore;
+    bool complete = false;
+
+    /// Only a file open for writing shows the saves that are still in its write-ahead log.
+    Salvage(const std::string& file, Database::Access access) {
+        try {
+            Database database(file, access);
+            // A damaged page ends a walk through the keys; walking the other way finds those beyond it.
+            complete = ReadRows(database, Forward, values, lostAfter);
+            if (!complete) ReadRows(database, Backward, values, lostBefore);
+        } catch (const DatabaseError&) {
+            // Not even its first page can be read.
+        }
+    }
+
+    std::string Lost() const {
+        if (complete) return "nothing was lost";
+        if (values.empty()) return "none of its settings could be read";
+        const auto range = !lostAfter    ? fmt::format("before \"{}\"", *lostBefore)
+                           : !lostBefore ? fmt::format("after \"{}\"", *lostAfter)
+                                         : fmt::format("after \"{}\" and before \"{}\"", *lostAfter, *lostBefore);
+        return fmt::format("{} settings were read; lost are those whose names sort {}", values.size(), range);
+    }
+};
 
 /// The settings file, open for saving.
 struct Writer {
@@ -86,15 +136,18 @@ struct SettingsStore::State {
     std::set<std::string> unsaved;
     std::unique_ptr<Writer> writer;
     bool warned = false;
+    bool failing = false;
 
-    void Open() {
+    /// Opens the file for saving and returns what it holds.
+    Values Open(std::chrono::milliseconds patience) {
         // When two copies of the game both switch a new file to WAL, SQLite turns one away without waiting.
-        const auto deadline = std::chrono::steady_clock::now() + OpenPatience;
-        while (!writer) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (true) {
             try {
                 auto opened = std::make_unique<Writer>(file);
-                values = ReadAll(opened->database);
+                Values read = ReadAll(opened->database);
                 writer = std::move(opened);
+                return read;
             } catch (const DatabaseError& error) {
                 if (error.kind != DatabaseError::Kind::Busy || std::chrono::steady_clock::now() > deadline) throw;
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -102,15 +155,34 @@ struct SettingsStore::State {
         }
     }
 
-    void OpenOrStartFresh() {
+    /// Opens the file; one that is damaged is set aside, and every row that it still gives goes into a new one.
+    Values OpenOrStartFresh(std::chrono::milliseconds patience) {
         try {
-            Open();
+            return Open(patience);
         } catch (const DatabaseError& error) {
-            if (error.kind != DatabaseError::Kind::Damaged || !SetAside()) throw;
-            Log::Warning("{0} is damaged ({1}); it is kept as {0}.damaged and the game starts fresh", file,
-                         error.what());
-            Open();
+            if (error.kind != DatabaseError::Kind::Damaged) throw;
+            const Salvage salvage(file, Database::Access::ReadWrite);
+            if (!SetAside()) throw;
+            Log::Warning(
+                "{0} is damaged ({1}); it is kept as {0}.damaged, and what could be read of it is carried "
+                "into a new {0}: {2}",
+                file, error.what(), salvage.Lost());
+            Open(patience);
+            for (const auto& [key, value] : salvage.values) unsaved.insert(key);
+            return salvage.values;
         }
+    }
+
+    /// After a start that could not open the file for saving, each save tries again, and then writes everything.
+    /// What changed in memory meanwhile wins; for the rest the file may know better, as what was read without
+    /// writing missed the saves still in its write-ahead log.
+    void Reopen() {
+        std::error_code reportedBySaving;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), reportedBySaving);
+        for (auto& [key, value] : OpenOrStartFresh(std::chrono::milliseconds(0))) {
+            if (!unsaved.contains(key)) values.insert_or_assign(key, std::move(value));
+        }
+        for (const auto& [key, value] : values) unsaved.insert(key);
     }
 
     bool SetAside() const {
@@ -126,13 +198,14 @@ struct SettingsStore::State {
             Database database(file, Database::Access::ReadOnly);
             return ReadAll(database);
         } catch (const DatabaseError&) {
-            return {};
+            return Salvage(file, Database::Access::ReadOnly).values;
         }
     }
 
-    void WarnOnce(const DatabaseError& error) {
+    void Fail(const DatabaseError& error) {
         if (!warned) Log::Warning("Progress cannot be saved in {}: {}", file, error.what());
         warned = true;
+        failing = true;
     }
 
     template <class T>
@@ -154,9 +227,11 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::m
     std::filesystem::create_directories(folder, reportedByOpening);
     state->file = folder / "settings.db";
     try {
-        state->OpenOrStartFresh();
+        state->values = state->OpenOrStartFresh(OpenPatience);
+        // Rows carried over from a damaged file.
+        if (!state->unsaved.empty()) Save();
     } catch (const DatabaseError& error) {
-        state->WarnOnce(error);
+        state->Fail(error);
         state->values = state->ReadWithoutWriting();
     }
 }
@@ -185,17 +260,25 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 
 void SettingsStore::SetBool(const std::string& key, bool value) { SetString(key, value ? "True" : "False"); }
 
+bool SettingsStore::CannotSave() const { return state->failing; }
+
 void SettingsStore::Save() {
-    if (!state->writer || state->unsaved.empty()) return;
+    try {
+        if (!state->writer) state->Reopen();
+    } catch (const DatabaseError& error) {
+        return state->Fail(error);
+    }
+    if (state->unsaved.empty()) return;
     Database& database = state->writer->database;
     try {
         state->writer->Write(state->unsaved, state->values);
         state->unsaved.clear();
+        state->failing = false;
         database.SetPatience(PatienceMilliseconds);
     } catch (const DatabaseError& error) {
         database.RollBack();
         // A copy of the game that is frozen with the lock held must not stall every save of this one.
         database.SetPatience(0);
-        state->WarnOnce(error);
+        state->Fail(error);
     }
 }

@@ -7,7 +7,8 @@
 /// Integers and strings that survive a restart. Reads and writes are in memory; `Save` makes them last.
 class SettingsStore {
 public:
-    /// Never fails: a damaged file is set aside, and an unwritable folder leaves the store in memory only.
+    /// Never fails. A damaged file is set aside, and every row that can still be read of it goes into a new one. A
+    /// folder that cannot be written keeps everything in memory, and each save tries it again.
     explicit SettingsStore(const std::filesystem::path& folder);
     /// Saves.
     ~SettingsStore();
@@ -25,8 +26,10 @@ public:
     /// Stores "True" or "False".
     void SetBool(const std::string& key, bool value);
 
-    /// Writes what changed since the last save, in one transaction.
+    /// Writes what changed since the last save that reached the disk, in one transaction.
     void Save();
+    /// The last save, or the opening of the file, failed: progress is kept in memory only, for now.
+    bool CannotSave() const;
 
 private:
     struct State;

@@ -3,9 +3,11 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 
+#include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
 #include "engine/draw/SdlHandle.h"
 #include "engine/text/Utf8.h"
@@ -94,15 +96,36 @@ Font& Font::For(char32_t code, DeviceLanguage language) {
     return other.Has(code) ? other : own;
 }
 
+void Font::CheckFiles() {
+    for (const char* file : {LatinFile, EastAsianFile}) CheckFile(file);
+}
+
+void Font::CheckFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string start(4, '\0');
+    in.read(start.data(), std::ssize(start));
+    // TrueType, OpenType, a collection of faces, and Apple's TrueType.
+    const bool font =
+        in && (start == std::string("\0\1\0\0", 4) || start == "OTTO" || start == "ttcf" || start == "true");
+    if (font) return;
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(file, missing);
+    throw ResourceError(fmt::format("The font {} {}", file.string(),
+                                    missing     ? "is missing"
+                                    : size == 0 ? "is empty"
+                                    : !in       ? "cannot be read"
+                                                : "is no font"));
+}
+
 Font::Font(const char* file, int index) : face(std::make_unique<Face>()) {
     face->font = TTF_OpenFontIndex(file, 12, index);
-    if (!face->font) throw ResourceError(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
-    TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT_SUBPIXEL);
+    if (!face->font) BrokenFiles::Report(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+    if (face->font) TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
 Font::~Font() = default;
 
-bool Font::Has(char32_t code) const { return TTF_GlyphIsProvided32(face->font, code); }
+bool Font::Has(char32_t code) const { return face->font && TTF_GlyphIsProvided32(face->font, code); }
 
 float Font::Advance(std::u32string_view text) {
     // Kerning looks at the character before, and in Korean across a space too.
@@ -114,6 +137,7 @@ float Font::Advance(std::u32string_view text) {
 }
 
 Font::Drawing Font::Draw(std::u32string_view text, float pixelsPerEm) {
+    if (!face->font) return {};
     const float padding = Advance(U" ") * pixelsPerEm;
     Resize(pixelsPerEm);
     const SdlHandle<SDL_Surface> surface(
@@ -122,12 +146,13 @@ Font::Drawing Font::Draw(std::u32string_view text, float pixelsPerEm) {
 }
 
 void Font::Resize(float pixelsPerEm) {
-    if (pixelsPerEm == size) return;
+    if (pixelsPerEm == size || !face->font) return;
     size = pixelsPerEm;
     TTF_SetFontSizeDPI(face->font, static_cast<int>(std::lround(size * PointsPerPixel)), Dpi, Dpi);
 }
 
 float Font::PaddedWidth(std::u32string_view text) {
+    if (!face->font) return 0;
     Resize(MeasuringSize);
     int width = 0;
     TTF_SizeUTF8(face->font, Padded(text).c_str(), &width, nullptr);

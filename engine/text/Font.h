@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +20,14 @@ public:
 
     /// Whether `language` is Chinese, Japanese or Korean.
     static bool IsEastAsian(DeviceLanguage language);
-    /// The language's own face, or the other one if only that has `code`. Throws ResourceError for a missing file.
+    /// The language's own face, or the other one if only that has `code`.
     static Font& For(char32_t code, DeviceLanguage language);
+    /// Throws ResourceError, naming the file, unless each face is there and begins as a font file does.
+    static void CheckFiles();
+    /// Throws ResourceError unless `file` is there and begins as a font file does.
+    static void CheckFile(const std::filesystem::path& file);
 
-    /// `index` chooses a face from a collection.
+    /// `index` chooses a face from a collection. A face that cannot be opened is reported once and draws nothing.
     Font(const char* file, int index);
     ~Font();
 

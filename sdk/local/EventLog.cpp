@@ -22,9 +22,20 @@ EventLog::EventLog(const std::filesystem::path& folder, std::function<void(const
     file.open(path, std::ios::app);
 }
 
+void EventLog::Conceal(const std::string& secret, const std::string& standIn) {
+    if (!secret.empty()) secrets[secret] = standIn;
+}
+
 void EventLog::Write(const Event& event) {
-    const std::string line = fmt::format("{} {} {}\n", channelNames.at(static_cast<std::size_t>(event.channel)),
-                                         event.name, ToJson(event.properties));
+    Properties shown = event.properties;
+    for (auto& [key, value] : shown) {
+        const std::string* text = std::get_if<std::string>(&value);
+        if (const auto secret = text ? secrets.find(*text) : secrets.end(); secret != secrets.end()) {
+            value = secret->second;
+        }
+    }
+    const std::string line =
+        fmt::format("{} {} {}\n", channelNames.at(static_cast<std::size_t>(event.channel)), event.name, ToJson(shown));
     if (fileBytes + line.size() > maxFileBytes) StartNewFile();
     file << line;
     fileBytes += line.size();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "sdk/Properties.h"
@@ -28,6 +29,8 @@ public:
     // `witness` may be empty; it sees every event as it is written.
     EventLog(const std::filesystem::path& folder, std::function<void(const Event&)> witness);
 
+    // The file shows `standIn` wherever a text property is `secret`, such as an ad unit; the witness sees it all.
+    void Conceal(const std::string& secret, const std::string& standIn);
     void Write(const Event& event);
     // Hands the lines written since the last flush to the system.
     void Flush();
@@ -40,6 +43,7 @@ private:
 
     std::filesystem::path path;
     std::function<void(const Event&)> witness;
+    std::map<std::string, std::string> secrets;
     std::ofstream file;
     std::size_t fileBytes = 0;
     bool firstRun = false;

@@ -10,6 +10,19 @@ constexpr float initializeSeconds = 0.1f;
 constexpr float loadSeconds = 0.2f;
 constexpr double revenuePerImpression = 0.01;
 
+// How the log names an ad unit, which it never shows.
+const char* UnitName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+            return "banner unit";
+        case AdFormat::Interstitial:
+            return "interstitial unit";
+        case AdFormat::Rewarded:
+            return "rewarded unit";
+    }
+    return "ad unit";
+}
+
 }  // namespace
 
 void LocalAds::Initialize(const std::string& sdkKey, std::function<void()> initialized) {
@@ -25,6 +38,7 @@ void LocalAds::SetListener(AdFormat format, AdListener* listener) { SlotOf(forma
 
 void LocalAds::Load(AdFormat format, const std::string& unit) {
     Slot& slot = SlotOf(format);
+    context.log.Conceal(unit, UnitName(format));
     context.log.Write({Channel::Ads, "load", {{"unit", unit}}});
     if (slot.state == State::Loading) return;
     if (!IsReady(format, unit)) slot.state = State::Loading;
@@ -43,6 +57,7 @@ bool LocalAds::IsReady(AdFormat format, const std::string& unit) const {
 void LocalAds::Show(AdFormat format, const std::string& unit) {
     const bool wasReady = IsReady(format, unit);
     if (wasReady) SlotOf(format).state = State::Empty;
+    context.log.Conceal(unit, UnitName(format));
     context.log.Write({Channel::Ads, "show", {{"unit", unit}}});
     context.replies.Soon([this, format, wasReady] { Display(format, wasReady); });
 }

@@ -7,10 +7,16 @@ using testing::HasSubstr;
 
 class BadInputTest : public GameTest {
 protected:
-    /// The game complains with `words` at its launch, and runs on.
+    /// The game complains with `words` at its launch, and runs on without saying it again.
     void ExpectComplaint(const std::string& words) {
         EXPECT_THAT([&] { stage.Launch(); }, testing::ThrowsMessage<std::exception>(HasSubstr(words)));
         stage.Run(1);
+    }
+
+    /// The game does not start, and says why with `words`.
+    void ExpectRefusal(const std::string& words) {
+        EXPECT_THAT([&] { stage.Launch(); }, testing::ThrowsMessage<std::exception>(HasSubstr(words)));
+        EXPECT_FALSE(stage.IsLaunched());
     }
 };
 
@@ -31,23 +37,28 @@ TEST_F(BadInputTest, CommentsAreSkippedAndTheFirstOfAnIdWins) {
     stage.device.language = DeviceLanguage::Other;
     stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Level1'/><!-- x --><L id='Level1'/></LevelOrder>");
     stage.ReplaceResource("Xml/Zephyrix.xml",
-                          "<Strings><!-- x --><S id='1' etext='first'/><S id='1' etext='second'/></Strings>");
+                          "<Strings><!-- x --><S id='1' etext='first'/><S id='1' etext='second'/>"
+                          "<S id='2' etext='hint'/></Strings>");
     stage.Launch();
     EXPECT_EQ(LevelManager::Instance->TotleLevelNum, 2);
     EXPECT_EQ(LanguageManager::String(1), "first");
-    EXPECT_EQ(LanguageManager::String(2), "");
+    EXPECT_EQ(LanguageManager::String(3), "");
 }
 
-TEST_F(BadInputTest, AnEmptyOrderIsAClearError) {
+TEST_F(BadInputTest, AnEmptyOrDamagedOrderStopsTheStartWithAClearError) {
     stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder/>");
-    ExpectComplaint("the play order is empty");
-    LevelManager::Instance->NextLevel();
-    EXPECT_EQ(LevelManager::LevelNumber(), 1);
+    ExpectRefusal("LevelOrder1.xml:1: the play order is empty");
+    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder>\n<L id='Level1'/>\n<L id='Level2'");
+    ExpectRefusal("LevelOrder1.xml:3:");
+    stage.ReplaceResource("Xml/LevelOrder1.xml", "");
+    ExpectRefusal("LevelOrder1.xml:1:");
 }
 
-TEST_F(BadInputTest, AMissingTemplateIsNamed) {
-    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Stage7'/></LevelOrder>");
-    ExpectComplaint("Stage7.xml");
+TEST_F(BadInputTest, AMissingTemplateInTheOrderStopsTheStart) {
+    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder><L id='Level1'/><L id='Stage7'/></LevelOrder>");
+    ExpectRefusal("Level/Stage7.xml is missing");
+    stage.ReplaceResource("Level/Level1.xml", "");
+    ExpectRefusal("Level/Level1.xml is empty");
 }
 
 TEST_F(BadInputTest, AMalformedTemplateIsNamed) {

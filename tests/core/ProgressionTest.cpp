@@ -1,5 +1,8 @@
 #include "core/LevelKey.h"
+#include "core/StateManager.h"
 #include "tests/support/GameTest.h"
+#include "ui/UIManager.h"
+#include "ui/WinPanel.h"
 
 using ProgressionTest = GameTest;
 
@@ -56,4 +59,22 @@ TEST_F(ProgressionTest, TheFirstRunKeepsWhatAnInterruptedOneLeft) {
     EXPECT_EQ(Saved().GetInt("tipsnum"), 5);
     EXPECT_EQ(Saved().GetString("LookedAd105"), "False");
     EXPECT_EQ(Saved().GetInt("InterstitialCount"), 2);
+}
+
+TEST_F(ProgressionTest, EachWonTrickLevelOpensOneMoreCountedFromTheStoredProgress) {
+    Saved().SetInt("TrickLevel", 86);
+    LaunchAt(86);
+    const auto winAndGoOn = [&] {
+        StateManager::Instance->gameState = GameState::Stop;
+        UIManager::Instance->ShowPanel<WinPanel>();
+        UIManager::Instance->GetPanel<WinPanel>()->onBtnClk();
+    };
+    winAndGoOn();
+    EXPECT_EQ(Saved().GetInt("TrickLevel"), 87) << "after a relaunch, with the list not shown in this run";
+    LevelManager::Instance->SetToLevel(84);
+    winAndGoOn();
+    EXPECT_EQ(Saved().GetInt("TrickLevel"), 88) << "a replay of an open position opens one more as well";
+    LevelManager::Instance->SetToLevel(20);
+    winAndGoOn();
+    EXPECT_EQ(Saved().GetInt("TrickLevel"), 88) << "a main level opens no trick level";
 }

@@ -81,7 +81,8 @@ std::string ErrorAfter(const std::string& level, const std::string& file,
         stage.Launch();
         stage.Run(0.2f);
         stage.game->engine.Draw();
-    } catch (const Failure& failure) {
+    } catch (const std::exception& failure) {
+        // A failure in play, or a start that refuses an empty template.
         return failure.what();
     }
     return "";

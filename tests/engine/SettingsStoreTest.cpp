@@ -1,12 +1,15 @@
 #include "engine/storage/SettingsStore.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -37,7 +40,10 @@ private:
 class SettingsStoreTest : public testing::Test {
 protected:
     SettingsStoreTest() {
-        Log::Divert([this](Log::Level, std::string_view) { ++warnings; });
+        Log::Divert([this](Log::Level, std::string_view message) {
+            ++warnings;
+            messages.emplace_back(message);
+        });
     }
     ~SettingsStoreTest() override {
         Log::Divert({});
@@ -63,6 +69,7 @@ protected:
     const fs::path folder = fs::temp_directory_path() / fmt::format("sideways settings?{}", getpid());
     const fs::path file = folder / "settings.db";
     int warnings = 0;
+    std::vector<std::string> messages;
 };
 
 TEST_F(SettingsStoreTest, ValuesKeepTheirTypesAcrossARestart) {
@@ -89,26 +96,79 @@ TEST_F(SettingsStoreTest, ValuesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(warnings, 0);
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileIsSetAside) {
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"truncated", [&] { fs::resize_file(file, fs::file_size(file) / 2); }},
-        {"garbage", [&] { std::ofstream(file) << std::string(5000, 'x'); }},
-        {"one bad page", [&] { std::fstream(file).seekp(3 * 4096) << std::string(4096, 'x'); }},
+TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarriedOver) {
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        int fewestCarried;
+    } damages[] = {
+        {"truncated", [&] { fs::resize_file(file, fs::file_size(file) / 2); }, 0},
+        {"garbage", [&] { std::ofstream(file) << std::string(5000, 'x'); }, 0},
+        {"one bad page", [&] { std::fstream(file).seekp(3 * 4096) << std::string(4096, 'x'); }, Many / 2},
     };
-    for (const auto& [name, damage] : damages) {
+    for (const auto& [name, damage, fewestCarried] : damages) {
         SCOPED_TRACE(name);
         fs::remove_all(folder);
-        warnings = 0;
         SaveMany("old");
         damage();
+        messages.clear();
         SettingsStore(folder).SetInt("new", 1);
 
         const SettingsStore store(folder);
-        EXPECT_FALSE(store.HasKey("old0"));
+        int carried = 0;
+        for (int i = 0; i < Many; ++i) carried += store.HasKey("old" + std::to_string(i)) ? 1 : 0;
+        EXPECT_GE(carried, fewestCarried);
         EXPECT_TRUE(store.HasKey("new"));
         EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
-        EXPECT_EQ(warnings, 1);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_THAT(messages[0], testing::HasSubstr(carried == 0 ? "none of its settings could be read"
+                                                                 : fmt::format("{} settings were read", carried)));
     }
+}
+
+/// The keys that a walk through the rows reads, in either direction, before a damaged page stops it.
+std::set<std::string> ReadableKeys(const fs::path& file) {
+    std::set<std::string> keys;
+    for (const char* order : {"", " DESC"}) {
+        try {
+            Database database(file, Database::Access::ReadOnly);
+            const auto row =
+                database.Prepare(fmt::format("SELECT key, value FROM settings ORDER BY key{}", order).c_str());
+            while (database.Step(row)) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 0));
+                keys.emplace(key ? key : "", sqlite3_column_bytes(row.get(), 0));
+            }
+        } catch (const DatabaseError&) {
+            // What came before the damage counts.
+        }
+    }
+    return keys;
+}
+
+TEST_F(SettingsStoreTest, EightBadBytesInAPageLoseOnlyTheRowsThatCannotBeRead) {
+    SaveMany("old");
+    const fs::path original = folder / "original.db";
+    fs::copy_file(file, original);
+    const auto pages = static_cast<int>(fs::file_size(file) / 4096);
+    int mended = 0;
+    for (int page = 0; page < pages; ++page) {
+        for (const int offset : {8, 1000, 2048, 3000, 4088}) {
+            SCOPED_TRACE(fmt::format("page {}, offset {}", page + 1, offset));
+            for (const char* left : {"settings.db", "settings.db.damaged", "settings.db.damaged-wal"}) {
+                fs::remove(folder / left);
+            }
+            fs::copy_file(original, file);
+            std::fstream(file).seekp(page * 4096 + offset) << "\x01\x02\x03\x04\x05\x06\x07\x08";
+            const std::set<std::string> readable = ReadableKeys(file);
+
+            const SettingsStore store(folder);
+            if (!fs::exists(folder / "settings.db.damaged")) continue;
+            for (const std::string& key : readable) ASSERT_TRUE(store.HasKey(key)) << testing::PrintToString(key);
+            EXPECT_FALSE(store.CannotSave());
+            mended += readable.size() > Many / 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(mended, 5) << "most damaged places keep most rows";
 }
 
 TEST_F(SettingsStoreTest, AnUnwritableFolderWarnsOnceAndWorksInMemory) {
@@ -120,13 +180,46 @@ TEST_F(SettingsStoreTest, AnUnwritableFolderWarnsOnceAndWorksInMemory) {
     EXPECT_EQ(warnings, 1);
 }
 
-TEST_F(SettingsStoreTest, ProgressIsStillReadOnAFullDisk) {
-    SettingsStore(folder).SetInt("level", 40);
-    const int level = [&] {
+TEST_F(SettingsStoreTest, ProgressIsStillReadOnAFullDiskAndAllOfItSavedOnceThereIsRoom) {
+    {
+        SettingsStore store(folder);
+        store.SetInt("level", 40);
+        store.SetInt("tips", 3);
+    }
+    std::optional<SettingsStore> store;
+    {
         const FullDisk full;
-        return SettingsStore(folder).GetInt("level");
-    }();
-    EXPECT_EQ(level, 40);
+        store.emplace(folder);
+        EXPECT_TRUE(store->CannotSave());
+        store->SetInt("level", 41);
+        store->Save();
+    }
+    EXPECT_EQ(store->GetInt("level"), 41);
+    EXPECT_EQ(SettingsStore(folder).GetInt("level"), 40);
+    store->SetInt("passed", 40);
+    store->Save();
+    EXPECT_FALSE(store->CannotSave());
+    const SettingsStore again(folder);
+    EXPECT_EQ(again.GetInt("level"), 41);
+    EXPECT_EQ(again.GetInt("passed"), 40);
+    EXPECT_EQ(again.GetInt("tips"), 3);
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(SettingsStoreTest, AFolderThatCouldNotBeMadeGetsEverythingAtQuitOnceItCan) {
+    std::ofstream(folder) << "a file stands where the folder should be";
+    {
+        SettingsStore store(folder);
+        store.SetInt("level", 2);
+        store.Save();
+        EXPECT_TRUE(store.CannotSave());
+        store.SetString("Win1", "True");
+        fs::remove(folder);
+    }
+    const SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("level"), 2);
+    EXPECT_EQ(store.GetString("Win1"), "True");
+    EXPECT_FALSE(store.CannotSave());
     EXPECT_EQ(warnings, 1);
 }
 
@@ -136,9 +229,11 @@ TEST_F(SettingsStoreTest, WhatAFullDiskRefusedGoesWithTheNextSave) {
         const FullDisk full;
         store.SetInt(key, 1);
         store.Save();
+        EXPECT_TRUE(store.CannotSave());
     }
     EXPECT_FALSE(SettingsStore(folder).HasKey("first"));
     store.Save();
+    EXPECT_FALSE(store.CannotSave());
     EXPECT_TRUE(SettingsStore(folder).HasKey("first"));
     EXPECT_TRUE(SettingsStore(folder).HasKey("second"));
     EXPECT_EQ(warnings, 1);

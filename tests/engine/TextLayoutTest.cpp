@@ -111,7 +111,8 @@ TEST(TextLayout, OneFaceFillsInForTheOther) {
     EXPECT_EQ(MissingCharacters("Yes！\n中", English), "");
     EXPECT_EQ(MissingCharacters("ğİş\U0001f600", Japanese), "\U0001f600");
     EXPECT_EQ(TextLayout("Yes！", {}, Box(900)).Render(1).size(), 2u);
-    EXPECT_THROW(Font("/nowhere/face.ttf", 0), ResourceError);
+    // A face that cannot be opened is reported, once, and draws nothing.
+    EXPECT_FALSE(Font("/nowhere/face.ttf", 0).Has('a'));
 }
 
 }  // namespace

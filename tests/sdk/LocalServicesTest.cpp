@@ -110,6 +110,29 @@ TEST_F(LocalServicesTest, KeysAndTokensNeverReachTheLog) {
     EXPECT_EQ(Read("events.log"), "attribution start {\"production\":true}\nattribution event {}\n");
 }
 
+TEST_F(LocalServicesTest, AdUnitsNeverReachTheLogButTheWitnessSeesThem) {
+    std::vector<std::string> seen;
+    services.emplace(folder, Host{.witness = [&](const Event& event) { seen.push_back(ToJson(event.properties)); }});
+    services->ads.Initialize("secret", [] {});
+    Wait(0.5f);
+    services->ads.CreateBanner("0123456789abcdef", BannerPosition::BottomCentre, {});
+    services->ads.Load(AdFormat::Interstitial, "fedcba9876543210");
+    services->ads.Show(AdFormat::Interstitial, "fedcba9876543210");
+    services->analytics.Start();
+    services->analytics.Track("ad_inter", {{"ad_id", "fedcba9876543210"}, {"other", "0123456789abcdef0"}});
+    services->attribution.TrackAdRevenue({.source = "s", .unit = "0123456789abcdef"});
+    Wait(0.5f);
+    const std::string log = Read("events.log");
+    EXPECT_EQ(log.find("0123456789abcdef\""), std::string::npos) << log;
+    EXPECT_EQ(log.find("fedcba9876543210"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"(ads load {"unit":"banner unit"})"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"(analytics ad_inter {"ad_id":"interstitial unit","other":"0123456789abcdef0"})"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find(R"("unit":"banner unit")"), std::string::npos) << log;
+    EXPECT_EQ(std::ranges::count(seen, R"({"ad_id":"fedcba9876543210","other":"0123456789abcdef0"})"), 1);
+}
+
 TEST_F(LocalServicesTest, HapticsReachTheMotor) {
     std::vector<float> strengths;
     services.emplace(folder, Host{.rumble = [&](float strength, float) { strengths.push_back(strength); }});

@@ -1,5 +1,8 @@
 #include "services/AdService.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "core/LevelManager.h"
 #include "core/StateManager.h"
 #include "tests/services/ServicesTest.h"
@@ -87,16 +90,17 @@ TEST_F(AdServiceTest, EveryCallIsSafeBeforeTheSdkIsReady) {
     EXPECT_THAT(Told(),
                 ElementsAre(R"(ad_inter {"ad_inter_request_result":false,"ad_inter_result_show":false,"ad_id":" "})",
                             StartsWith(R"(ad_reward_click {"ad_reward_request_result":false)")));
+    EXPECT_EQ(Stored().GetInt("All_AD"), 0);
 }
 
-TEST_F(AdServiceTest, AnInterstitialHoldsTheGameAndCountsOnlyWhenDisplayed) {
+TEST_F(AdServiceTest, AnInterstitialHoldsTheGameAndEverySuccessfulRequestCounts) {
     Settle();
     stage.faults.adDisplay = true;
     AdService::ShowInterstitial();
     stage.Run(1);
     EXPECT_THAT(Told(),
                 ElementsAre(R"(ad_inter {"ad_inter_request_result":true,"ad_inter_result_show":false,"ad_id":" "})"));
-    EXPECT_EQ(Stored().GetInt("All_AD"), 0);
+    EXPECT_EQ(Stored().GetInt("All_AD"), 1) << "a request that succeeded counts even when the show fails";
 
     stage.faults.adDisplay = false;
     log.clear();
@@ -104,12 +108,27 @@ TEST_F(AdServiceTest, AnInterstitialHoldsTheGameAndCountsOnlyWhenDisplayed) {
     AdService::ShowInterstitial();
     CloseAfter(2);
     EXPECT_EQ(LevelManager::Instance->lastInterTime, shownAt);
-    EXPECT_EQ(Stored().GetInt("All_AD"), 1);
+    EXPECT_EQ(Stored().GetInt("All_AD"), 2);
     EXPECT_EQ(Logged("Interstitial:Loading..."), 2);
     EXPECT_THAT(Told({sdk::Channel::Analytics, sdk::Channel::Attribution}),
                 ElementsAre(EndsWith(R"("ad_inter_result_show":true,"ad_id":"00000000000000a2"})"),
                             R"(ad_revenue {"source":"ad_mediation","amount":0.01,"currency":"USD",)"
                             R"("network":"Placeholder","unit":"00000000000000a2","placement":"default"})"));
+}
+
+TEST_F(AdServiceTest, TheEventLogNamesNoAdUnit) {
+    Settle();
+    AdService::ShowInterstitial();
+    CloseAfter(2);
+    ShowVideo(1);
+    CloseAfter(3.1f);
+    stage.Run(1);
+    std::ostringstream log;
+    log << std::ifstream(stage.options.engine.dataFolder / "events.log").rdbuf();
+    EXPECT_THAT(log.str(), HasSubstr(R"("ad_id":"rewarded unit")"));
+    for (const char* unit : {"00000000000000a1", "00000000000000a2", "00000000000000a3"}) {
+        EXPECT_THAT(log.str(), Not(HasSubstr(unit)));
+    }
 }
 
 }  // namespace

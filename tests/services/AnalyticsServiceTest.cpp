@@ -44,6 +44,23 @@ TEST_F(AnalyticsServiceTest, EveryEventCarriesTheStateOfTheMoment) {
               R"("#os":"Desktop","#os_version":"1","#app_version":"1.0","date_time":"2024-06-01 10:00:01.016"})");
 }
 
+TEST_F(AnalyticsServiceTest, EverySuccessfulInterstitialRequestCountsShownOrNot) {
+    Settle();
+    const auto count = [&] {
+        AnalyticsService::Instance->OnClickTrick(true);
+        return std::get<int>(std::ranges::find(stage.events.back().properties, "total_ad_show_success",
+                                               &sdk::Properties::value_type::first)
+                                 ->second);
+    };
+    AnalyticsService::Instance->OnAdInter(false, false, " ");
+    EXPECT_EQ(count(), 0);
+    AnalyticsService::Instance->OnAdInter(true, false, " ");
+    EXPECT_EQ(count(), 1);
+    AnalyticsService::Instance->OnAdInter(true, true, "unit");
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(Stored().GetInt("All_AD"), 2);
+}
+
 TEST_F(AnalyticsServiceTest, AFinishedLevelIsReportedAndOnlyMainLevelsBecomeTheTop) {
     Settle();
     LevelManager::SetLevelNumber(2);

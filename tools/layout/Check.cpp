@@ -90,7 +90,7 @@ std::vector<std::pair<SceneObject, Rect>> ButtonsShown(SceneObject root, std::ve
 std::optional<Rect> Banner() {
     const SceneObject banner = SceneRoot().FindActive("AdBanner");
     if (!banner) return std::nullopt;
-    for (const Placement& at : PlaceObjects(banner)) {
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
         if (SceneObject(at.node) == banner) return Seen(at);
     }
     return std::nullopt;
@@ -131,9 +131,9 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
         }
         if (bounds) found.push_back({object, *bounds, static_cast<bool>(mark), mark && mark->surface});
     }
-    for (const Placement& at : PlaceObjects(level)) {
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
         const SceneObject object(at.node);
-        if (!TakesPresses(object)) continue;
+        if (!object.IsWithin(level) || !TakesPresses(object)) continue;
         const auto mark = object.Get<Offstage>();
         if (const auto seen = Seen(at))
             found.push_back({object, *seen, static_cast<bool>(mark), mark && mark->surface});
@@ -147,13 +147,15 @@ std::string ShapeName(PixelSize screen) { return fmt::format("{}x{}", screen.x, 
 void Open(Stage& stage, PixelSize screen) {
     stage.device.screen = screen;
     stage.Launch();
-    stage.Run(1.5f);
+    for (int second = 0; second < 5 && !SceneRoot().FindActive("AdBanner"); ++second) stage.Run(1);
 }
 
 }  // namespace
 
-std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen) {
+std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
+                                    const std::function<void(Stage&)>& prepare) {
     Stage stage;
+    if (prepare) prepare(stage);
     stage.StartAtLevel(id);
     Open(stage, screen);
     std::vector<std::string> faults;

@@ -2,6 +2,7 @@
 // buttons or under the banner, and buttons too small for a finger or lying on one another.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,8 @@
 extern const std::vector<PixelSize> EveryShape;
 
 /// Each fault found, as a line that names the level or panel, the object and the shape.
-std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen);
+class Stage;
+/// `prepare` may change the install before the game starts, as a test does.
+std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
+                                    const std::function<void(Stage&)>& prepare = {});
 std::vector<std::string> CheckPanels(PixelSize screen);

@@ -1,0 +1,57 @@
+#include "tools/layout/Check.h"
+
+#include <gmock/gmock.h>
+
+#include "tools/play/Stage.h"
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// Level9's script reacts only to its vehicles, so it can host anything.
+std::vector<std::string> Check(const std::string& content, PixelSize screen) {
+    return CheckLevel("Level9", screen, [&](Stage& stage) {
+        stage.ReplaceResource("Level/Level9.xml",
+                              "<Object name='Root'><Level9/><PlayerController/>" + content + "</Object>");
+    });
+}
+
+std::string Thing(const std::string& name, const std::string& pos, const std::string& more = "") {
+    return "<Object name='" + name + "' pos='" + pos + "'><BoxCollider size='0.8'/><ClickController/>" + more +
+           "</Object>";
+}
+
+constexpr PixelSize Reference{750, 1334};
+constexpr PixelSize Tallest{1440, 3360};
+
+}  // namespace
+
+TEST(LayoutCheckTest, NamesWhatTheScreenThePaperTheButtonsOrTheBannerHide) {
+    EXPECT_THAT(Check(Thing("Clear", "0 0") + Thing("NearTheEdge", "2.3 0"), Reference), IsEmpty());
+    EXPECT_THAT(Check(Thing("NearTheEdge", "2.3 0"), Tallest),
+                ElementsAre(AllOf(HasSubstr("Level9 on 1440x3360"), HasSubstr("NearTheEdge runs off the screen"))));
+    const auto faults = Check(Thing("High", "0 2.7") + Thing("Low", "0 -3.5") + Thing("Lowest", "2 -4.55") +
+                                  Thing("Small", "-1 0", "<Object/>") +
+                                  "<Object name='Tiny' pos='1 0'><BoxCollider "
+                                  "size='0.3'/><ClickController/></Object>",
+                              Reference);
+    EXPECT_THAT(faults, Contains(HasSubstr("High reaches under the question's paper")));
+    EXPECT_THAT(faults, Contains(HasSubstr("Low lies under the game's TipsBtn")));
+    EXPECT_THAT(faults, Contains(HasSubstr("Lowest lies under the banner")));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("Small"))));
+}
+
+TEST(LayoutCheckTest, LetsWhatIsMarkedReachPastTheEdgesButNotUnderTheButtons) {
+    EXPECT_THAT(Check(Thing("Waiting", "3 0", "<Offstage/>"), Reference), IsEmpty());
+    EXPECT_THAT(Check(Thing("Waiting", "1.2 -3.5", "<Offstage/>"), Reference),
+                ElementsAre(HasSubstr("Waiting lies under the game's NextLevel")));
+    EXPECT_THAT(Check("<Object name='Wall'><BoxCollider size='12 12'/><ClickController/><Offstage surface='true'/>"
+                      "</Object>",
+                      Reference),
+                IsEmpty());
+}

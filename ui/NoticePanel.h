@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "ui/UIPanel.h"
+
+/// A small card that tells the player of trouble they should know about: progress that cannot be saved for now, or a
+/// file of the game that is missing or damaged. It comes up by itself, takes no press, leaves the game state alone
+/// and goes again.
+class NoticePanel final : public UIPanel {
+public:
+    void Bind(Fields& f) override;
+    void OnUpdate(float deltaTime) override;
+    /// Shows the notice that progress cannot be saved.
+    void Show() override;
+
+private:
+    struct Notice {
+        std::string text;
+        float seconds;
+        int lines;
+    };
+
+    void Tell(const Notice& notice);
+    Routine Cycle(float seconds);
+
+    SceneObject card;
+    std::deque<Notice> waiting;
+    bool toldOfSaving = false;
+    std::size_t brokenTold = 0;
+    bool telling = false;
+};
