@@ -62,7 +62,7 @@ public:
 
     bool IsOpen() const { return descriptor >= 0; }
     off_t Size() const {
-        struct stat status{};
+        struct stat status = {};
         return fstat(descriptor, &status) == 0 ? status.st_size : 0;
     }
     /// Reads from `offset` on, as far as the file goes; returns how many bytes it read.

@@ -97,7 +97,9 @@ void Texture::Decode() {
     // The pictures are baked as 8-bit RGBA, and libpng reads them straight into texels.
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    const auto failure = [&] { return ResourceError(fmt::format("Cannot decode {}: {}", file.string(), image.message)); };
+    const auto failure = [&] {
+        return ResourceError(fmt::format("Cannot decode {}: {}", file.string(), image.message));
+    };
     if (!png_image_begin_read_from_file(&image, file.c_str())) throw failure();
     if (PixelSize(image.width, image.height) != size) {
         png_image_free(&image);
