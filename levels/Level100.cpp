@@ -1,5 +1,7 @@
 // The fan only blows the sweat off her face. Sliding the window open cools her down.
 
+#include <utility>
+
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -24,6 +26,18 @@ class Level100 final : public BaseLevel {
             Win(Origin);
         };
         ClickHappen += [this](SceneObject) { TurnUp(); };
+        windowHome = _window.LocalPosition().x;
+    }
+
+    // A tap on the window that slides nowhere rattles it in its frame: it gives, so it might open.
+    void OnUpdate(float) override {
+        const bool pressed = _window.Get<SlideController>()->isSelected;
+        if (std::exchange(windowPressed, pressed) && !pressed && !IsDecided() && !rattling) {
+            rattling = true;
+            _window.TweenLocalX(windowHome + 0.08f, 0.08f).SetLoops(4, LoopType::Yoyo).OnComplete([this] {
+                rattling = false;
+            });
+        }
     }
 
     void TurnUp() {
@@ -46,6 +60,9 @@ class Level100 final : public BaseLevel {
     Sprite _openWindow;
     std::vector<Sprite> _openFlabellum;
     int _num = 0;
+    float windowHome = 0;
+    bool windowPressed = false;
+    bool rattling = false;
 };
 
 REGISTER_COMPONENT(Level100);

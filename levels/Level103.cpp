@@ -16,13 +16,17 @@ class Level103 final : public BaseLevel {
 
     void OnStart() override {
         for (const Ref<Erase>& scribble : {scribbleSky, scribbleSea}) {
-            DragHappen += [scribble](SceneObject eraser) {
+            DragHappen += [this, scribble](SceneObject eraser) {
+                this->eraser = eraser;
                 scribble->StarClick(eraser.Child(0));
                 scribble->DragObj(eraser.Child(0));
             };
             scribble->eraserEndEvent += [this] {
                 if (!scribbleSky->isEndEraser || !scribbleSea->isEndEraser) return;
                 beam.Show();
+                // Its work done, the eraser is put back beside the painting, off the lighthouse's beam.
+                Enable<DragController>(eraser, false);
+                eraser.TweenPosition(eraser.Get<DragController>()->startPos, 0.6f);
                 Invoke(1.5f, [this] { Win(Origin); });
             };
         }
@@ -37,6 +41,7 @@ class Level103 final : public BaseLevel {
     Ref<Erase> scribbleSky;
     Ref<Erase> scribbleSea;
     SceneObject beam;
+    SceneObject eraser;
 };
 
 REGISTER_COMPONENT(Level103);

@@ -1,5 +1,7 @@
 // The snowman has no nose, and the only carrot about is the rabbit's.
 
+#include <utility>
+
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -15,18 +17,34 @@ class Level105 final : public BaseLevel {
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1}); }
 
     void OnStart() override {
-        ColliderHappen += [this](SceneObject, SceneObject carrot) {
-            carrot.Hide();
+        ColliderHappen += [this](SceneObject, SceneObject other) {
+            if (other == snowman_Idle) {
+                stoneOnFace = true;
+                return;
+            }
+            other.Hide();
             Swap(snowman_Idle, snowman_Happy);
             Swap(rabbit_Idle, rabbit_Surprised);
             Invoke(1, [this] { Win(Origin); });
         };
+        ColliderFinish += [this](SceneObject, SceneObject other) {
+            if (other == snowman_Idle) stoneOnFace = false;
+        };
+    }
+
+    // A stone for a nose: he shakes his head, and the stone slides back to its place.
+    void OnUpdate(float) override {
+        if (!Input::PointerUp() || !std::exchange(stoneOnFace, false) || IsDecided() || shaking) return;
+        shaking = true;
+        snowman_Idle.TweenAngle(7, 0.12f).SetLoops(4, LoopType::Yoyo).OnComplete([this] { shaking = false; });
     }
 
     SceneObject snowman_Idle;
     SceneObject snowman_Happy;
     SceneObject rabbit_Idle;
     SceneObject rabbit_Surprised;
+    bool stoneOnFace = false;
+    bool shaking = false;
 };
 
 REGISTER_COMPONENT(Level105);

@@ -34,6 +34,7 @@ class Level89 final : public BaseLevel {
     void OnStart() override {
         ColliderHappen += [this](SceneObject, SceneObject other) { ColliderHappenEvent(other); };
         DragHappen += [this](SceneObject thing) { DragEvent(thing); };
+        ClickHappen += [this](SceneObject) { Clutch(); };
         StartRoutine(BoyWalk(8));
     }
 
@@ -71,6 +72,13 @@ class Level89 final : public BaseLevel {
         } else if (met == bag) {
             StartRoutine(ReturnBag());
         }
+    }
+
+    // He will not let go of the bag while he runs.
+    void Clutch() {
+        if (clutching || IsDecided()) return;
+        clutching = true;
+        loot.TweenAngle(8, 0.1f).SetLoops(4, LoopType::Yoyo).OnComplete([this] { clutching = false; });
     }
 
     Routine BoyWalk(float seconds) {
@@ -128,6 +136,7 @@ class Level89 final : public BaseLevel {
     SceneObject well, bananaPeel, bag;
     SceneObject loot;  ///< The bag while it is on his back.
     SceneObject carried;
+    bool clutching = false;
 };
 
 REGISTER_COMPONENT(Level89);

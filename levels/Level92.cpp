@@ -33,6 +33,14 @@ class Level92 final : public BaseLevel {
     void OnStart() override {
         SlideHappen += [this](SceneObject) { _curtain.SetSprite(_curtainOpen); };
         ColliderHappen += [this](SceneObject, SceneObject target) { ColliderHappenEvent(target); };
+        ClickHappen += [this](SceneObject) { Snuggle(); };
+    }
+
+    // A shake does not wake her: she only burrows deeper.
+    void Snuggle() {
+        if (snuggling || IsDecided()) return;
+        snuggling = true;
+        _player.TweenAngle(4, 0.15f).SetLoops(4, LoopType::Yoyo).OnComplete([this] { snuggling = false; });
     }
 
     void ColliderHappenEvent(SceneObject target) {
@@ -91,6 +99,7 @@ class Level92 final : public BaseLevel {
     Sprite _curtainOpen, _playerWakeUp_1;
     SceneObject hammer, bump;
     int ceilingNum = 0;
+    bool snuggling = false;
 };
 
 REGISTER_COMPONENT(Level92);

@@ -13,10 +13,15 @@ class Level96 final : public BaseLevel {
     void OnStart() override {
         DragHappen += [this](SceneObject cloth) {
             if (IsDecided()) return;
+            this->cloth = cloth;
             erase->StarClick(cloth.Child(0));
             erase->DragObj(cloth.Child(0));
         };
-        erase->eraserEndEvent += [this] { Win(Origin); };
+        // The cloth goes back to its hook, so that nothing hides the pie.
+        erase->eraserEndEvent += [this] {
+            cloth.Get<DragController>()->BackToStartPos();
+            Win(Origin);
+        };
         ClickHappen += [this](SceneObject guess) { Fail(1, guess.Position()); };
     }
 
@@ -25,6 +30,7 @@ class Level96 final : public BaseLevel {
     }
 
     Ref<Erase> erase;
+    SceneObject cloth;
 };
 
 REGISTER_COMPONENT(Level96);

@@ -44,6 +44,7 @@ TEST(LayoutCheckTest, NamesWhatTheScreenThePaperTheButtonsOrTheBannerHide) {
     EXPECT_THAT(faults, Contains(HasSubstr("Low lies under the game's TipsBtn")));
     EXPECT_THAT(faults, Contains(HasSubstr("Lowest lies under the banner")));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("Small"))));
+    EXPECT_THAT(faults, Contains(HasSubstr("Tiny is only 0.30 by 0.30, less than a finger")));
 }
 
 TEST(LayoutCheckTest, LetsWhatIsMarkedReachPastTheEdgesButNotUnderTheButtons) {

@@ -23,7 +23,7 @@ namespace {
 /// The paper behind the question hides whatever of the level reaches above this, unless it is drawn over it.
 constexpr float PaperEdge = 2.82f;
 constexpr int OverPaper = 50;
-constexpr float Finger = 0.6f;
+constexpr float FingerWidth = 0.6f;
 /// Half a pixel of a small phone, in world units, so that touching edges do not count.
 constexpr float Slack = 0.01f;
 
@@ -77,7 +77,7 @@ std::vector<std::pair<SceneObject, Rect>> ButtonsShown(SceneObject root, std::ve
         if (!seen) continue;
         if (faults) {
             const Vec2 drawn = DrawnSize(at);
-            if (std::min(drawn.x, drawn.y) < Finger - Slack) {
+            if (std::min(drawn.x, drawn.y) < FingerWidth - Slack) {
                 faults->push_back(fmt::format("{}: {} is only {:.2f} by {:.2f}, less than a finger", owner,
                                               object.Name(), drawn.x, drawn.y));
             }
@@ -166,6 +166,10 @@ std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
         const std::string& name = thing.object.Name();
         CheckAgainstScreen(faults, owner, thing.object, thing.bounds, thing.offstage);
         if (thing.surface) continue;
+        if (const Vec2 size = thing.bounds.Size(); std::min(size.x, size.y) < FingerWidth - Slack) {
+            faults.push_back(
+                fmt::format("{}: {} is only {:.2f} by {:.2f}, less than a finger", owner, name, size.x, size.y));
+        }
         if (thing.bounds.max.y > PaperEdge + Slack && thing.object.SortingOrder() < OverPaper) {
             faults.push_back(
                 fmt::format("{}: {} reaches under the question's paper ({})", owner, name, Describe(thing.bounds)));
