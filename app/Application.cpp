@@ -18,7 +18,7 @@ extern "C" void HangUp(int) { hungUp = 1; }
 }  // namespace
 
 Application::Application(const Options& options)
-    : options(options.game), device(options.screen, options.language, FindLevelButton), lastFrame(options.frames) {}
+    : gameOptions(options.game), device(options.screen, options.language, FindLevelButton), lastFrame(options.frames) {}
 
 // Opening the window takes most of the launch, so meanwhile the game is built, runs its first frame and decodes the
 // pictures that it shows.
@@ -28,7 +28,7 @@ void Application::ShowFirstFrame() {
     {
         const std::jthread builder([&] {
             try {
-                game.emplace(device, options);
+                game.emplace(device, gameOptions);
                 Frame();
                 picture = game->engine.Draw();
                 for (const Batch& batch : picture.batches) {

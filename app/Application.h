@@ -17,7 +17,7 @@ private:
     void ShowFirstFrame();
     void Frame();
 
-    const GameOptions options;
+    const GameOptions gameOptions;
     DesktopDevice device;
     std::optional<Game> game;
     std::optional<long> lastFrame;
