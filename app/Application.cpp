@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <csignal>
+#include <exception>
 #include <thread>
 #include <utility>
 
@@ -17,22 +18,29 @@ extern "C" void HangUp(int) { hungUp = 1; }
 }  // namespace
 
 Application::Application(const Options& options)
-    : device(options.screen, options.language, FindLevelButton),
-      game(device, options.game),
-      lastFrame(options.frames) {}
+    : gameOptions(options.game), device(options.screen, options.language, FindLevelButton), lastFrame(options.frames) {}
 
-// Opening the window takes most of the launch, so the first picture is decoded meanwhile.
+// Opening the window takes most of the launch, so meanwhile the game is built, runs its first frame and decodes the
+// pictures that it shows.
 void Application::ShowFirstFrame() {
-    Frame();
-    const DrawList picture = game.engine.Draw();
+    DrawList picture;
+    std::exception_ptr failure;
     {
-        const std::jthread decoder([&picture] {
-            for (const Batch& batch : picture.batches) {
-                if (batch.texture) batch.texture->Level(1);
+        const std::jthread builder([&] {
+            try {
+                game.emplace(device, gameOptions);
+                Frame();
+                picture = game->engine.Draw();
+                for (const Batch& batch : picture.batches) {
+                    if (batch.texture) batch.texture->Level(1);
+                }
+            } catch (...) {
+                failure = std::current_exception();
             }
         });
         device.OpenWindow();
     }
+    if (failure) std::rethrow_exception(failure);
     device.Show(picture);
     Log::Debug("first frame shown");
 }
@@ -47,22 +55,23 @@ void Application::Run() {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         quit = quit || hungUp != 0;
         for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
-        device.Show(game.engine.Draw());
+        device.Show(game->engine.Draw());
     }
+    game.reset();
 }
 
 void Application::Handle(const SDL_Event& event) {
     device.Handle(event);
     // SDL reports SIGINT and SIGTERM as this too.
     if (event.type == SDL_QUIT) quit = true;
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F2) sceneLogWanted = game.engine.debug;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F2) sceneLogWanted = game->engine.debug;
     if (event.type != SDL_WINDOWEVENT) return;
-    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.engine.SetFocus(false);
-    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.engine.SetFocus(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game->engine.SetFocus(false);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game->engine.SetFocus(true);
 }
 
 void Application::Frame() {
-    game.Frame();
+    game->Frame();
     quit = ++frame == lastFrame;
     if (std::exchange(sceneLogWanted, false)) LogScene(device.View(), frame);
 }

@@ -8,7 +8,8 @@ class Application {
 public:
     explicit Application(const Options& options);
 
-    /// Plays until the window is closed, a signal asks it to stop or the frames run out. Destruction saves.
+    /// Plays until the window is closed, a signal asks it to stop or the frames run out, then ends the game, which
+    /// saves everything. Destruction also saves, if it has not ended.
     void Run();
 
 private:
@@ -16,8 +17,9 @@ private:
     void ShowFirstFrame();
     void Frame();
 
+    const GameOptions gameOptions;
     DesktopDevice device;
-    Game game;
+    std::optional<Game> game;
     std::optional<long> lastFrame;
     long frame = 0;
     bool quit = false;

@@ -16,11 +16,15 @@ DeviceLanguage SystemLanguage() { return LanguageOfEnvironment(std::getenv); }
 }  // namespace
 
 // Pictures are decoded, uploaded and freed one after another. By default each would get fresh pages from the system,
-// and faulting those in takes longer than the decoding.
+// and faulting those in takes longer than the decoding. Those of the first frame are decoded on another thread, which
+// would otherwise get a heap of its own that nothing uses once they are freed.
 DesktopDevice::Process::Process() {
     constexpr int LargestPicture = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, LargestPicture);
     mallopt(M_TRIM_THRESHOLD, 2 * LargestPicture);
+    mallopt(M_ARENA_MAX, 1);
+    // While the window opens, the game is built on another thread.
+    Window::SetHints();
 }
 
 DesktopDevice::DesktopDevice(PixelSize screen, std::optional<DeviceLanguage> language,

@@ -6,11 +6,14 @@ Hardware::Hardware() {
             if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer.reset(SDL_SensorOpen(i));
         }
     }
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
-        for (int i = 0; i < SDL_NumHaptics() && !vibrator; ++i) {
-            vibrator.reset(SDL_HapticOpen(i));
-            if (vibrator && SDL_HapticRumbleInit(vibrator.get()) != 0) vibrator.reset();
-        }
+}
+
+void Hardware::FindVibrator() {
+    vibratorSought = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+    for (int i = 0; i < SDL_NumHaptics() && !vibrator; ++i) {
+        vibrator.reset(SDL_HapticOpen(i));
+        if (vibrator && SDL_HapticRumbleInit(vibrator.get()) != 0) vibrator.reset();
     }
 }
 
@@ -22,5 +25,6 @@ Vec3 Hardware::Gravity() const {
 }
 
 void Hardware::Vibrate(float strength, float seconds) {
+    if (!vibratorSought) FindVibrator();
     if (vibrator) SDL_HapticRumblePlay(vibrator.get(), strength, static_cast<Uint32>(seconds * 1000));
 }

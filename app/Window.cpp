@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/Viewport.h"
 
@@ -17,13 +18,6 @@ T* Required(T* made) {
 }
 
 SDL_Window* OpenWindow(PixelSize screen) {
-    // Touches and the mouse each make their own fingers.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Turning the phone over is a move in the game, so the system must not turn the picture.
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // With no display SDL falls back on drawing for nobody.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
@@ -32,15 +26,30 @@ SDL_Window* OpenWindow(PixelSize screen) {
     }
     SDL_StopTextInput();
 
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return nullptr;
-    const Vec2 room = Vec2(display.w, display.h) * ShareOfDisplay / Vec2(screen);
-    const PixelSize size = glm::round(Vec2(screen) * std::min({room.x, room.y, 1.f}));
-    return SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const std::optional<PixelSize> size = Window::OpeningSize(screen);
+    if (!size) return nullptr;
+    return SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace
+
+void Window::SetHints() {
+    // Touches and the mouse each make their own fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Turning the phone over is a move in the game, so the system must not turn the picture.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+}
+
+std::optional<PixelSize> Window::OpeningSize(PixelSize screen) {
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return std::nullopt;
+    const Vec2 room = Vec2(display.w, display.h) * ShareOfDisplay / Vec2(screen);
+    return glm::round(Vec2(screen) * std::min({room.x, room.y, 1.f}));
+}
 
 Window::Window(PixelSize screen)
     : window(Required(OpenWindow(screen)), SDL_DestroyWindow),
@@ -62,5 +71,11 @@ void Window::Show(const DrawList& picture, float degrees) {
     SDL_SetRenderDrawColor(output.get(), 0x2e, 0x22, 0x1c, 0xff);
     SDL_RenderClear(output.get());
     renderer.Draw(picture, Viewport(picture.screen, pixels, degrees).Target(), degrees);
+    if (!shown) {
+        // Every texel of the first picture was decoded for it, and freed once uploaded. The pages go back to the system
+        // before the driver compiles its first shaders, rather than stay beside what that takes.
+        malloc_trim(0);
+        shown = true;
+    }
     SDL_RenderPresent(output.get());
 }

@@ -3,14 +3,20 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/draw/Renderer.h"
 
 /// A resizable window that shows the phone's screen.
 class Window {
 public:
+    /// Tells SDL how the window is to behave. Before any window opens, and before other threads use SDL: its hints
+    /// are not guarded.
+    static void SetHints();
     /// Opens at the largest size that suits the display. Throws std::runtime_error if there is none.
     explicit Window(PixelSize screen);
+    /// The size that a window opens at on the first display: as large as suits it. Needs SDL's video.
+    static std::optional<PixelSize> OpeningSize(PixelSize screen);
 
     /// In the units of mouse events, which on a dense display are larger than pixels.
     Vec2 Size() const;
@@ -21,4 +27,5 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output;
     Renderer renderer;
+    bool shown = false;
 };

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/Application.h"
 #include "engine/base/Log.h"
 
@@ -6,8 +9,13 @@ int main(int argc, char** argv) try {
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     const Options& options = std::get<Options>(parsed);
     if (options.game.engine.debug) Log::SetThreshold(Log::Level::Debug);
-    Application(options).Run();
-    return 0;
+    Application application(options);
+    application.Run();
+    // Everything is saved. Taking SDL down would wait about 0.1 s for the audio thread to finish its nap and let the
+    // device drain, then close the renderer, the window and the driver's threads one by one: the system takes all of
+    // them back at once.
+    std::fflush(nullptr);
+    std::_Exit(0);
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     return 1;

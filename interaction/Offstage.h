@@ -11,3 +11,7 @@ public:
 
     void Bind(Fields& f) override;
 };
+
+/// Marks a thing that its neighbours leave no room to be a finger wide, such as one matchstick of a sum; the layout
+/// check lets it be smaller. The player must aim, so keep it rare.
+class Crowded final : public Component {};

@@ -96,6 +96,7 @@ REGISTER_COMPONENT(CanvasPolygonCollider);
 REGISTER_COMPONENT(ScreenFixed);
 REGISTER_COMPONENT(PressLook);
 REGISTER_COMPONENT(Offstage);
+REGISTER_COMPONENT(Crowded);
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 
 #include "engine/audio/Sound.h"
 
-/// The audio device. Where there is none it warns once and its sounds play unheard. It must outlive them.
+/// The audio device, and the mixer that plays sounds on it. Where there is no device it warns once and its sounds play
+/// unheard. It must outlive them.
 class Speaker {
 public:
     Speaker();
@@ -15,4 +16,9 @@ public:
 
     /// Throws ResourceError for a missing or malformed file.
     std::unique_ptr<Sound> Load(const std::filesystem::path& file);
+
+    struct Mixer;
+
+private:
+    std::unique_ptr<Mixer> mixer;
 };

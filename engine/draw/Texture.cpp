@@ -1,13 +1,12 @@
 #include "engine/draw/Texture.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <bit>
 
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
-#include "engine/draw/SdlHandle.h"
 #include "engine/draw/TextureObserver.h"
 
 namespace {
@@ -95,14 +94,20 @@ void Texture::AddObserver(std::weak_ptr<TextureObserver> observer) { observers.p
 
 void Texture::Decode() {
     if (keepTexels || !levels[0].texels.empty()) return;
-    SdlHandle<SDL_Surface> surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) throw ResourceError(fmt::format("Cannot decode {}: {}", file.string(), SDL_GetError()));
-    if (PixelSize(surface->w, surface->h) != size) {
+    // The pictures are baked as 8-bit RGBA, and libpng reads them straight into texels.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto failure = [&] {
+        return ResourceError(fmt::format("Cannot decode {}: {}", file.string(), image.message));
+    };
+    if (!png_image_begin_read_from_file(&image, file.c_str())) throw failure();
+    if (PixelSize(image.width, image.height) != size) {
+        png_image_free(&image);
         throw ResourceError(fmt::format("{} is not {}x{} pixels", file.string(), size.x, size.y));
     }
-    const auto* first = static_cast<const Texel*>(surface->pixels);
-    levels[0] = {size, {first, first + Bitmap::Count(size)}};
+    image.format = PNG_FORMAT_RGBA;
+    static_assert(sizeof(Texel) == 4);
+    std::vector<Texel> texels(Bitmap::Count(size));
+    if (!png_image_finish_read(&image, nullptr, texels.data(), 0, nullptr)) throw failure();
+    levels[0] = {size, std::move(texels)};
 }

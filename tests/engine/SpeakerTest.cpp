@@ -55,4 +55,33 @@ TEST_F(SpeakerTest, WithNoDeviceItWarnsOnceAndSoundsStillWork) {
     EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(SpeakerTest, ASoundInTheBakedFormatPlaysFromItsFileToItsEnd) {
+    // 16-bit mono at 32,000 Hz, as the bake makes them, with a chunk of odd length before a twentieth of a second.
+    constexpr std::uint32_t Bytes = 3200;
+    const std::uint32_t format[] = {16, 0x10001, 32000, 64000, 0x100002};
+    const std::uint32_t sizes[] = {4 + 4 + sizeof format + 12 + 8 + Bytes, 3, Bytes};
+    const auto bytes = [](const auto& value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    std::ofstream(file) << "RIFF" << bytes(sizes[0]) << "WAVEfmt " << bytes(format) << "LIST" << bytes(sizes[1])
+                        << std::string("abc\0", 4) << "data" << bytes(sizes[2]) << std::string(Bytes, '\x10');
+    Speaker speaker;
+    const auto once = speaker.Load(file), looped = speaker.Load(file);
+    once->Play(false);
+    looped->Play(true);
+    const auto waitWhilePlaying = [](const Sound& sound) {
+        // The audio thread plays in real time.
+        for (int waited = 0; sound.IsPlaying() && waited < 5000; waited += 10) SDL_Delay(10);
+    };
+    waitWhilePlaying(*once);
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(looped->IsPlaying());
+
+    // A file cut short while it plays ends its sound there.
+    std::filesystem::resize_file(file, 100);
+    waitWhilePlaying(*looped);
+    EXPECT_FALSE(looped->IsPlaying());
+    EXPECT_EQ(warnings, 1);
+}
+
 }  // namespace

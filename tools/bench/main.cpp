@@ -1,11 +1,16 @@
 // Prints how fast and how small the game is, each figure beside its target. It needs a display: xvfb-run will do.
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "app/DesktopDevice.h"
 #include "core/LevelManager.h"
@@ -40,42 +45,124 @@ double HeapMebibytes() {
 }
 
 void Report(std::string_view what, double value, double target, std::string_view unit, std::string_view detail = "") {
-    fmt::print("{:<34}{:8.2f} {:<4} target {:<5} {:<7}{}\n", what, value, unit, target,
+    fmt::print("{:<40}{:8.2f} {:<4} target {:<5} {:<7}{}\n", what, value, unit, target,
                value <= target ? "met" : "MISSED", detail);
 }
 
-/// From starting `command` until it reports its first frame.
-double LaunchTime(const std::string& command) {
+struct Launch {
+    double milliseconds = 0;
+    double peakMebibytes = 0;
+};
+
+/// From starting `command` to the end of its process, with its input empty and its output discarded.
+Launch Run(const std::vector<std::string>& command) {
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
+
     const auto start = Clock::now();
-    FILE* output = popen(("exec " + command + " 2>&1").c_str(), "r");
-    std::optional<double> time;
-    for (char line[512]; output && std::fgets(line, sizeof line, output);) {
-        if (!time && std::string_view(line).find("first frame") != std::string_view::npos)
-            time = MillisecondsSince(start);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], &streams, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    int status = 0;
+    rusage usage{};
+    if (error == 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return {MillisecondsSince(start), static_cast<double>(usage.ru_maxrss) / 1024};
     }
-    if (!output || pclose(output) != 0 || !time) throw std::runtime_error(command + " failed");
-    return *time;
+    std::string line;
+    for (const std::string& argument : command) line += " " + argument;
+    throw std::runtime_error(fmt::format("failed:{}", line));
 }
 
-/// Returns the bare program's peak memory.
-double MeasureLaunch(const fs::path& dataFolder) {
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    const std::string bare = fmt::format("'{}'", (programs / "bench_bare").string());
-    const std::string game =
-        fmt::format("'{}' --debug --frames 1 --data-dir '{}'", (programs / "sideways").string(), dataFolder.string());
-    LaunchTime(bare);
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
+/// A program whose start and quit are timed, as the game's are.
+struct Contestant {
+    std::vector<std::string> command;
+    std::vector<Launch> launches;
 
-    std::vector<double> bareTimes, gameTimes;
-    for (int run = 0; run < 25; ++run) {
-        bareTimes.push_back(LaunchTime(bare));
-        gameTimes.push_back(LaunchTime(game));
+    double Median(double Launch::*figure) const {
+        std::vector<double> values;
+        for (const Launch& launch : launches) values.push_back(launch.*figure);
+        return Percentile(values, 0.5);
     }
-    const double bareTime = Percentile(bareTimes, 0.5), gameTime = Percentile(gameTimes, 0.5);
-    Report("launch against a bare window", gameTime / bareTime, 1.25, "x",
-           fmt::format("{:.0f} against {:.0f} ms", gameTime, bareTime));
-    return static_cast<double>(children.ru_maxrss) / 1024;
+};
+
+/// The size that the game's window opens at on this display, which the others are given too.
+PixelSize WindowSize() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    const std::optional<PixelSize> size = Window::OpeningSize({750, 1334});
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!size) throw std::runtime_error(SDL_GetError());
+    return *size;
+}
+
+/// LÖVE's version, if it is installed: the peer engine whose empty window the game's start is measured against.
+std::optional<std::string> LoveVersion() {
+    FILE* output = popen("love --version 2>/dev/null", "r");
+    if (!output) return std::nullopt;
+    char line[256] = "";
+    const bool read = std::fgets(line, sizeof line, output) != nullptr;
+    const int status = pclose(output);
+    // "LOVE 11.4 (Mysterious Mysteries)"
+    std::istringstream words(line);
+    std::string name, version;
+    words >> name >> version;
+    if (!read || status != 0 || name != "LOVE" || version.empty()) return std::nullopt;
+    return version;
+}
+
+/// An empty LÖVE game in `folder` whose window is `size` and which quits after its first frame.
+void WriteEmptyLoveGame(const fs::path& folder, PixelSize size) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "conf.lua") << fmt::format(
+        "function love.conf(t) t.window.title = '' t.window.width = {} t.window.height = {} end\n", size.x, size.y);
+    // The quit is handled at the start of the next frame, once this one is shown.
+    std::ofstream(folder / "main.lua") << "function love.draw() love.event.quit() end\n";
+}
+
+/// Launches each program in turn, each through its first frame to its end, and returns the bare window's peak memory.
+double MeasureLaunch(const fs::path& dataFolder) {
+    constexpr int Rounds = 21;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const PixelSize size = WindowSize();
+    Contestant game{{programs / "sideways", "--frames", "1", "--data-dir", dataFolder}};
+    Contestant bare{{programs / "bench_bare", std::to_string(size.x), std::to_string(size.y)}};
+    std::vector<Contestant*> contestants{&game, &bare};
+    const std::optional<std::string> loveVersion = LoveVersion();
+    std::optional<Contestant> love;
+    if (loveVersion) {
+        const fs::path folder = dataFolder.parent_path() / "love";
+        WriteEmptyLoveGame(folder, size);
+        love = Contestant{{"love", folder}};
+        contestants.push_back(&*love);
+    }
+
+    // The first round fills the caches and makes the game's settings; each round starts with another program.
+    for (int round = 0; round <= Rounds; ++round) {
+        for (std::size_t i = 0; i < contestants.size(); ++i) {
+            Contestant& contestant = *contestants[(round + i) % contestants.size()];
+            const Launch launch = Run(contestant.command);
+            if (round > 0) contestant.launches.push_back(launch);
+        }
+    }
+
+    fmt::print("From launch through the first frame to the end of quitting, {}x{}, medians of {} launches:\n", size.x,
+               size.y, Rounds);
+    const auto compare = [&](const std::string& what, double Launch::*figure, const Contestant& other, double target,
+                             std::string_view unit) {
+        const double mine = game.Median(figure), theirs = other.Median(figure);
+        Report(what, mine / theirs, target, "x", fmt::format("{:.4g} against {:.4g} {}", mine, theirs, unit));
+    };
+    if (love) {
+        compare("time against LÖVE " + *loveVersion + "'s empty window", &Launch::milliseconds, *love, 1, "ms");
+        compare("peak memory against LÖVE's", &Launch::peakMebibytes, *love, 1, "MiB");
+    }
+    compare("time against a bare SDL window", &Launch::milliseconds, bare, 1.2, "ms");
+    return bare.Median(&Launch::peakMebibytes);
 }
 
 void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {

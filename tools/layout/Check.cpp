@@ -32,6 +32,7 @@ struct Pressable {
     Rect bounds;  ///< In world units.
     bool offstage = false;
     bool surface = false;
+    bool crowded = false;
 };
 
 bool TakesPresses(SceneObject object) { return object.Get<Button>() || object.Get<InputField>(); }
@@ -129,7 +130,10 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
                 }
             }
         }
-        if (bounds) found.push_back({object, *bounds, static_cast<bool>(mark), mark && mark->surface});
+        if (bounds) {
+            found.push_back({object, *bounds, static_cast<bool>(mark), mark && mark->surface,
+                             static_cast<bool>(object.Get<Crowded>())});
+        }
     }
     for (const Placement& at : PlaceObjects(SceneRoot())) {
         const SceneObject object(at.node);
@@ -166,7 +170,7 @@ std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
         const std::string& name = thing.object.Name();
         CheckAgainstScreen(faults, owner, thing.object, thing.bounds, thing.offstage);
         if (thing.surface) continue;
-        if (const Vec2 size = thing.bounds.Size(); std::min(size.x, size.y) < FingerWidth - Slack) {
+        if (const Vec2 size = thing.bounds.Size(); !thing.crowded && std::min(size.x, size.y) < FingerWidth - Slack) {
             faults.push_back(
                 fmt::format("{}: {} is only {:.2f} by {:.2f}, less than a finger", owner, name, size.x, size.y));
         }
