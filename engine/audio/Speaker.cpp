@@ -147,16 +147,16 @@ std::vector<Uint8> Converted(const File& file, const std::filesystem::path& path
     };
     std::vector<Uint8> bytes(std::max<off_t>(file.Size(), 0));
     bytes.resize(file.Read(0, bytes));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples,
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &source, &samples,
                         &length)) {
         throw fail();
     }
     const std::unique_ptr<Uint8, void (*)(Uint8*)> loaded(samples, SDL_FreeWAV);
     SDL_AudioCVT conversion{};
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, Format, Channels, SampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&conversion, source.format, source.channels, source.freq, Format, Channels, SampleRate) < 0) {
         throw fail();
     }
     std::vector<Uint8> converted(std::size_t(length) * std::max(conversion.len_mult, 1));
