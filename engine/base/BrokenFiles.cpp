@@ -22,11 +22,6 @@ void Report(const std::string& message) {
     Log::Error("{}", message);
 }
 
-std::size_t Count() {
-    const std::scoped_lock lock(guard);
-    return reported.size();
-}
-
 std::vector<std::string> Since(std::size_t first) {
     const std::scoped_lock lock(guard);
     return {reported.begin() + static_cast<std::ptrdiff_t>(std::min(first, reported.size())), reported.end()};

@@ -9,8 +9,6 @@
 namespace BrokenFiles {
 
 void Report(const std::string& message);
-/// How many different messages this run has reported.
-std::size_t Count();
 /// The messages from the `first`th on.
 std::vector<std::string> Since(std::size_t first);
 /// A new run begins.
