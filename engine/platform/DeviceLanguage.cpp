@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/Parse.h"
+
 namespace {
 
 struct Entry {
@@ -47,6 +49,9 @@ std::optional<DeviceLanguage> LanguageNamed(std::string_view name) { return Lang
 
 std::string_view LanguageCode(DeviceLanguage language) { return EntryOf(language).code; }
 
+namespace {
+
+/// The language of a system locale, such as ("zh", "TW").
 DeviceLanguage LanguageOfLocale(std::string_view code, std::string_view country) {
     const DeviceLanguage language = LanguageWith(&Entry::code, code).value_or(Other);
     if (language != Chinese || country.empty()) return language;
@@ -54,8 +59,6 @@ DeviceLanguage LanguageOfLocale(std::string_view code, std::string_view country)
     const bool traditional = country == "TW" || country == "HK" || country == "MO" || country.starts_with("Hant");
     return traditional ? ChineseTraditional : ChineseSimplified;
 }
-
-namespace {
 
 /// A locale such as "de_DE.UTF-8", "pt_BR", "zh-Hant" or "sr@latin".
 DeviceLanguage LanguageOfLocaleName(std::string_view name) {
@@ -72,11 +75,9 @@ DeviceLanguage LanguageOfEnvironment(const std::function<const char*(const char*
         const char* text = variable(name);
         return std::string_view(text ? text : "");
     };
-    for (std::string_view list = value("LANGUAGE"); !list.empty();) {
-        const std::size_t colon = list.find(':');
-        const DeviceLanguage language = LanguageOfLocaleName(list.substr(0, colon));
+    for (const std::string_view entry : Split(value("LANGUAGE"), ":")) {
+        const DeviceLanguage language = LanguageOfLocaleName(entry);
         if (language != Other) return language;
-        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (!value(name).empty()) return LanguageOfLocaleName(value(name));
