@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "interaction/LevelKit.h"
+#include "interaction/Wobble.h"
 
 namespace {
 
@@ -32,11 +33,8 @@ class Level100 final : public BaseLevel {
     // A tap on the window that slides nowhere rattles it in its frame: it gives, so it might open.
     void OnUpdate(float) override {
         const bool pressed = _window.Get<SlideController>()->isSelected;
-        if (std::exchange(windowPressed, pressed) && !pressed && !IsDecided() && !rattling) {
-            rattling = true;
-            _window.TweenLocalX(windowHome + 0.08f, 0.08f).SetLoops(4, LoopType::Yoyo).OnComplete([this] {
-                rattling = false;
-            });
+        if (std::exchange(windowPressed, pressed) && !pressed && !IsDecided()) {
+            rattle.Start([this] { return _window.TweenLocalX(windowHome + 0.08f, 0.08f); });
         }
     }
 
@@ -62,7 +60,7 @@ class Level100 final : public BaseLevel {
     int _num = 0;
     float windowHome = 0;
     bool windowPressed = false;
-    bool rattling = false;
+    Wobble rattle;
 };
 
 REGISTER_COMPONENT(Level100);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "interaction/LevelKit.h"
+#include "interaction/Wobble.h"
 
 namespace {
 
@@ -34,9 +35,8 @@ class Level105 final : public BaseLevel {
 
     // A stone for a nose: he shakes his head, and the stone slides back to its place.
     void OnUpdate(float) override {
-        if (!Input::PointerUp() || !std::exchange(stoneOnFace, false) || IsDecided() || shaking) return;
-        shaking = true;
-        snowman_Idle.TweenAngle(7, 0.12f).SetLoops(4, LoopType::Yoyo).OnComplete([this] { shaking = false; });
+        if (!Input::PointerUp() || !std::exchange(stoneOnFace, false) || IsDecided()) return;
+        shake.Start([this] { return snowman_Idle.TweenAngle(7, 0.12f); });
     }
 
     SceneObject snowman_Idle;
@@ -44,7 +44,7 @@ class Level105 final : public BaseLevel {
     SceneObject rabbit_Idle;
     SceneObject rabbit_Surprised;
     bool stoneOnFace = false;
-    bool shaking = false;
+    Wobble shake;
 };
 
 REGISTER_COMPONENT(Level105);

@@ -5,6 +5,7 @@
 #include "interaction/GetBezierPath.h"
 #include "interaction/LevelKit.h"
 #include "interaction/TwoFrameFlip.h"
+#include "interaction/Wobble.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ class Level89 final : public BaseLevel {
 
     // He will not let go of the bag while he runs.
     void Clutch() {
-        if (clutching || IsDecided()) return;
-        clutching = true;
-        loot.TweenAngle(8, 0.1f).SetLoops(4, LoopType::Yoyo).OnComplete([this] { clutching = false; });
+        if (!IsDecided()) clutch.Start([this] { return loot.TweenAngle(8, 0.1f); });
     }
 
     Routine BoyWalk(float seconds) {
@@ -136,7 +135,7 @@ class Level89 final : public BaseLevel {
     SceneObject well, bananaPeel, bag;
     SceneObject loot;  ///< The bag while it is on his back.
     SceneObject carried;
-    bool clutching = false;
+    Wobble clutch;
 };
 
 REGISTER_COMPONENT(Level89);

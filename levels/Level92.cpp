@@ -1,6 +1,7 @@
 // Neither drum nor daylight wakes her for long. Three blows on the roof let the rain in, and that does.
 
 #include "interaction/LevelKit.h"
+#include "interaction/Wobble.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ class Level92 final : public BaseLevel {
 
     // A shake does not wake her: she only burrows deeper.
     void Snuggle() {
-        if (snuggling || IsDecided()) return;
-        snuggling = true;
-        _player.TweenAngle(4, 0.15f).SetLoops(4, LoopType::Yoyo).OnComplete([this] { snuggling = false; });
+        if (!IsDecided()) snuggle.Start([this] { return _player.TweenAngle(4, 0.15f); });
     }
 
     void ColliderHappenEvent(SceneObject target) {
@@ -99,7 +98,7 @@ class Level92 final : public BaseLevel {
     Sprite _curtainOpen, _playerWakeUp_1;
     SceneObject hammer, bump;
     int ceilingNum = 0;
-    bool snuggling = false;
+    Wobble snuggle;
 };
 
 REGISTER_COMPONENT(Level92);

@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputField.h"
 #include "engine/draw/Placement.h"
 #include "engine/physics/Collider.h"
 #include "interaction/BaseController.h"
 #include "interaction/Offstage.h"
 #include "tools/play/Stage.h"
+#include "ui/CanvasFit.h"
 #include "ui/UIPanel.h"
 
 const std::vector<PixelSize> EveryShape = {
@@ -23,7 +25,8 @@ namespace {
 /// The paper behind the question hides whatever of the level reaches above this, unless it is drawn over it.
 constexpr float PaperEdge = 2.82f;
 constexpr int OverPaper = 50;
-constexpr float FingerWidth = 0.6f;
+/// The panels' finger, in world units.
+constexpr float FingerInWorld = FingerWidth * Camera::Height / Canvas::Height;
 /// Half a pixel of a small phone, in world units, so that touching edges do not count.
 constexpr float Slack = 0.01f;
 
@@ -78,7 +81,7 @@ std::vector<std::pair<SceneObject, Rect>> ButtonsShown(SceneObject root, std::ve
         if (!seen) continue;
         if (faults) {
             const Vec2 drawn = DrawnSize(at);
-            if (std::min(drawn.x, drawn.y) < FingerWidth - Slack) {
+            if (std::min(drawn.x, drawn.y) < FingerInWorld - Slack) {
                 faults->push_back(fmt::format("{}: {} is only {:.2f} by {:.2f}, less than a finger", owner,
                                               object.Name(), drawn.x, drawn.y));
             }
@@ -170,7 +173,7 @@ std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
         const std::string& name = thing.object.Name();
         CheckAgainstScreen(faults, owner, thing.object, thing.bounds, thing.offstage);
         if (thing.surface) continue;
-        if (const Vec2 size = thing.bounds.Size(); !thing.crowded && std::min(size.x, size.y) < FingerWidth - Slack) {
+        if (const Vec2 size = thing.bounds.Size(); !thing.crowded && std::min(size.x, size.y) < FingerInWorld - Slack) {
             faults.push_back(
                 fmt::format("{}: {} is only {:.2f} by {:.2f}, less than a finger", owner, name, size.x, size.y));
         }
