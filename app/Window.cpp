@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/Viewport.h"
 
@@ -32,6 +36,31 @@ SDL_Window* OpenWindow(PixelSize screen) {
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+// Without a graphics card GL is drawn by the processor too, and its first picture alone compiles shaders that cost more
+// time and memory than the rest of the launch; the game's own drawing is then the lighter.
+bool HasGraphicsCard() {
+    const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (software && *software && std::string_view(software) != "0") return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string node = entry.path().string();
+        if (entry.path().filename().string().starts_with("renderD") && access(node.c_str(), R_OK | W_OK) == 0) {
+            return true;
+        }
+    }
+    return access("/dev/nvidia0", R_OK | W_OK) == 0;
+}
+
+SDL_Renderer* CreateOutput(SDL_Window* window) {
+    // A driver named in SDL_RENDER_DRIVER stands.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGraphicsCard()) {
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
+    // Else SDL would show the window's pixels through GL after all.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 void Window::SetHints() {
@@ -53,7 +82,7 @@ std::optional<PixelSize> Window::OpeningSize(PixelSize screen) {
 
 Window::Window(PixelSize screen)
     : window(Required(OpenWindow(screen)), SDL_DestroyWindow),
-      output(Required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
+      output(Required(CreateOutput(window.get())), SDL_DestroyRenderer),
       renderer(output.get()) {
     SDL_SetWindowMinimumSize(window.get(), SmallestSide, SmallestSide);
 }

@@ -1,6 +1,9 @@
 #include "engine/draw/Rasterizer.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,16 +24,25 @@ Texel Narrow(Wide wide) { return std::bit_cast<Texel>(static_cast<std::uint32_t>
 // `share` is 0 to 256.
 Wide Mix(Wide from, Wide to, unsigned share) { return (from * (256 - share) + to * share + Halves) >> 8 & LowBytes; }
 
-Texel Sample(const Bitmap& texture, double u, double v) {
-    const int lastX = texture.size.x - 1;
-    const int lastY = texture.size.y - 1;
-    const int x = static_cast<int>(std::clamp<double>(u, 0, lastX) * 256 + 0.5);
-    const int y = static_cast<int>(std::clamp<double>(v, 0, lastY) * 256 + 0.5);
+// Texture coordinates in 1/65536 texel, so that a row's are stepped by adding.
+using Fixed = std::int64_t;
+constexpr double FixedOne = 65536;
+
+Fixed ToFixed(double texels) { return std::llround(std::clamp(texels, -1e12, 1e12) * FixedOne); }
+
+// Bilinear; null where all four texels are clear, which is most of the box round a sprite.
+std::optional<Wide> Sample(const Bitmap& texture, Fixed u, Fixed v) {
+    const Fixed lastX = static_cast<Fixed>(texture.size.x - 1) << 16;
+    const Fixed lastY = static_cast<Fixed>(texture.size.y - 1) << 16;
+    // In 1/256 texel, rounded.
+    const int x = static_cast<int>((std::clamp<Fixed>(u, 0, lastX) + 128) >> 8);
+    const int y = static_cast<int>((std::clamp<Fixed>(v, 0, lastY) + 128) >> 8);
     const Texel* above = &texture.At(x >> 8, y >> 8);
-    const Texel* below = y >> 8 < lastY ? above + texture.size.x : above;
-    const int right = x >> 8 < lastX;
-    return Narrow(Mix(Mix(Widen(above[0]), Widen(above[right]), x & 255),
-                      Mix(Widen(below[0]), Widen(below[right]), x & 255), y & 255));
+    const Texel* below = y >> 8 < lastY >> 16 ? above + texture.size.x : above;
+    const int right = x >> 8 < lastX >> 16;
+    if ((above[0].a | above[right].a | below[0].a | below[right].a) == 0) return std::nullopt;
+    return Mix(Mix(Widen(above[0]), Widen(above[right]), x & 255), Mix(Widen(below[0]), Widen(below[right]), x & 255),
+               y & 255);
 }
 
 Texel Tinted(Texel texel, Texel tint) {
@@ -40,8 +52,22 @@ Texel Tinted(Texel texel, Texel tint) {
 
 void Blend(Texel& pixel, Texel over) {
     if (over.a == 0) return;
-    pixel = Narrow(Mix(Widen(pixel), Widen(over), over.a + over.a / 128));
+    pixel = over.a == 255 ? over : Narrow(Mix(Widen(pixel), Widen(over), over.a + over.a / 128));
     pixel.a = 255;
+}
+
+// Blend() for a row of one colour.
+void FillSpan(Texel* begin, Texel* end, Texel colour) {
+    if (colour.a == 255) {
+        std::fill(begin, end, colour);
+        return;
+    }
+    const Wide over = Widen(colour);
+    const unsigned share = colour.a + colour.a / 128;
+    for (Texel* pixel = begin; pixel < end; ++pixel) {
+        *pixel = Narrow(Mix(Widen(*pixel), over, share));
+        pixel->a = 255;
+    }
 }
 
 // The first pixel whose centre is at or beyond `edge`. Triangles that share an edge thus never share a pixel.
@@ -68,6 +94,9 @@ void FillTriangle(Bitmap& target, Region clip, Triangle corners, const Bitmap* t
     const Precise perColumn = (uvAb * ac.y - uvAc * ab.y) / area, perRow = (uvAc * ab.x - uvAb * ac.x) / area;
     if (!std::isfinite(perColumn.x + perColumn.y)) return;
 
+    if (tint.a == 0) return;
+    // Most sprites are drawn untinted, and tinting by white changes nothing.
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const int endRow = FirstPixel(c.y, clip.min.y, clip.max.y);
     for (int row = FirstPixel(a.y, clip.min.y, clip.max.y); row < endRow; ++row) {
         const double y = row + 0.5;
@@ -75,10 +104,17 @@ void FillTriangle(Bitmap& target, Region clip, Triangle corners, const Bitmap* t
             std::minmax({CrossingAt(y, a, c), y < b.y ? CrossingAt(y, a, b) : CrossingAt(y, b, c)});
         const Precise uv = uvA + perColumn * (0.5 - a.x) + perRow * (y - a.y) - 0.5;
         Texel* pixels = &target.At(0, row);
+        const int begin = FirstPixel(left, clip.min.x, clip.max.x);
         const int end = FirstPixel(right, clip.min.x, clip.max.x);
-        for (int x = FirstPixel(left, clip.min.x, clip.max.x); x < end; ++x) {
-            Blend(pixels[x],
-                  texture ? Tinted(Sample(*texture, uv.x + perColumn.x * x, uv.y + perColumn.y * x), tint) : tint);
+        if (!texture) {
+            FillSpan(pixels + begin, pixels + end, tint);
+            continue;
+        }
+        Fixed u = ToFixed(uv.x + perColumn.x * begin), v = ToFixed(uv.y + perColumn.y * begin);
+        const Fixed du = ToFixed(perColumn.x), dv = ToFixed(perColumn.y);
+        for (int x = begin; x < end; ++x, u += du, v += dv) {
+            const std::optional<Wide> texel = Sample(*texture, u, v);
+            if (texel) Blend(pixels[x], white ? Narrow(*texel) : Tinted(Narrow(*texel), tint));
         }
     }
 }

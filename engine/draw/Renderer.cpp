@@ -1,5 +1,6 @@
 #include "engine/draw/Renderer.h"
 
+#include "engine/base/Workers.h"
 #include "engine/draw/Rasterizer.h"
 #include "engine/draw/TextureUploads.h"
 
@@ -58,6 +59,14 @@ void ForEachTriangle(const DrawList& picture, Region area, Function draw) {
 
 Texel Background(const DrawList& picture) { return ToTexel({Vec3(picture.background), 1}); }
 
+// A band of rows is one thread's part of drawing in software; thinner ones cost more in going over the triangles.
+constexpr int MinBandRows = 16;
+
+Workers& SharedWorkers() {
+    static Workers workers(Workers::Suggested());
+    return workers;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -90,13 +99,28 @@ struct Renderer::State {
     }
 
     void DrawInSoftware(const DrawList& picture) {
-        Bitmap pixels = Bitmap::Filled(frameSize, Background(picture));
-        ForEachTriangle(picture, {{}, frameSize},
-                        [&](const Batch& batch, Region clip, const Triangle& triangle, int level) {
-                            const Bitmap* texture = batch.texture ? batch.texture->Level(level) : nullptr;
-                            if (batch.texture && !texture) return;
-                            FillTriangle(pixels, clip, triangle, texture, ToTexel(batch.color));
-                        });
+        // The textures are decoded here, and the rows are then shared out: each is drawn by one thread, in order.
+        fills.clear();
+        ForEachTriangle(
+            picture, {{}, frameSize}, [&](const Batch& batch, Region clip, const Triangle& triangle, int level) {
+                const Bitmap* texture = batch.texture ? batch.texture->Level(level) : nullptr;
+                if (batch.texture && !texture) return;
+                const auto [top, bottom] =
+                    std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
+                const Region rows = clip.Intersection({{clip.min.x, static_cast<int>(std::floor(top))},
+                                                       {clip.max.x, static_cast<int>(std::ceil(bottom)) + 1}});
+                if (!rows.Empty()) fills.push_back({rows, triangle, texture, ToTexel(batch.color)});
+            });
+        pixels.size = frameSize;
+        pixels.texels.assign(Bitmap::Count(frameSize), Background(picture));
+        const int bandRows = std::max(MinBandRows, frameSize.y / (4 * (SharedWorkers().Count() + 1)));
+        SharedWorkers().Run((frameSize.y + bandRows - 1) / bandRows, [&](int band) {
+            const Region rows{{0, band * bandRows}, {frameSize.x, (band + 1) * bandRows}};
+            for (const Fill& fill : fills) {
+                const Region clip = fill.clip.Intersection(rows);
+                if (!clip.Empty()) FillTriangle(pixels, clip, fill.triangle, fill.texture, fill.tint);
+            }
+        });
         SDL_UpdateTexture(frame.get(), nullptr, pixels.texels.data(), pixels.Pitch());
     }
 
@@ -116,6 +140,14 @@ struct Renderer::State {
     Texture white{{1, 1}, {Texel{255, 255, 255, 255}}};
     SdlHandle<SDL_Texture> frame;  ///< The upright screen, when it cannot be drawn straight to the output.
     PixelSize frameSize{};
+    struct Fill {
+        Region clip;
+        Triangle triangle;
+        const Bitmap* texture;
+        Texel tint;
+    };
+    std::vector<Fill> fills;  ///< Kept from frame to frame, as `pixels` is, to save allocating them anew.
+    Bitmap pixels;
 };
 
 Renderer::Renderer(SDL_Renderer* output) : state(std::make_unique<State>(output)) {}
