@@ -111,21 +111,32 @@ struct Renderer::State {
                                                        {clip.max.x, static_cast<int>(std::ceil(bottom)) + 1}});
                 if (!rows.Empty()) fills.push_back({rows, triangle, texture, ToTexel(batch.color)});
             });
+        void* out = nullptr;
+        int outPitch = 0;
+        if (SDL_LockTexture(frame.get(), nullptr, &out, &outPitch) != 0) return;
         pixels.size = frameSize;
-        pixels.texels.assign(Bitmap::Count(frameSize), Background(picture));
+        pixels.texels.resize(Bitmap::Count(frameSize));
+        const Texel background = Background(picture);
         const int bandRows = std::max(MinBandRows, frameSize.y / (4 * (SharedWorkers().Count() + 1)));
         SharedWorkers().Run((frameSize.y + bandRows - 1) / bandRows, [&](int band) {
-            const Region rows{{0, band * bandRows}, {frameSize.x, (band + 1) * bandRows}};
+            const Region rows =
+                Region{{0, band * bandRows}, {frameSize.x, (band + 1) * bandRows}}.Intersection({{}, frameSize});
+            std::fill(&pixels.At(0, rows.min.y), &pixels.At(0, rows.min.y) + Bitmap::Count(rows.Size()), background);
             for (const Fill& fill : fills) {
                 const Region clip = fill.clip.Intersection(rows);
                 if (!clip.Empty()) FillTriangle(pixels, clip, fill.triangle, fill.texture, fill.tint);
             }
+            // Into the output's own format, so that showing the frame is a plain copy.
+            SDL_ConvertPixels(rows.Size().x, rows.Size().y, SDL_PIXELFORMAT_RGBA32, &pixels.At(0, rows.min.y),
+                              pixels.Pitch(), frameFormat, static_cast<std::byte*>(out) + rows.min.y * outPitch,
+                              outPitch);
         });
-        SDL_UpdateTexture(frame.get(), nullptr, pixels.texels.data(), pixels.Pitch());
+        SDL_UnlockTexture(frame.get());
     }
 
     void DrawFrame(const DrawList& picture, PixelSize size) {
-        if (size != frameSize) frame = CreateSdlTexture(output, SDL_TEXTUREACCESS_TARGET, size);
+        if (size != frameSize)
+            frame = software ? CreateFrame(size) : CreateSdlTexture(output, SDL_TEXTUREACCESS_TARGET, size);
         frameSize = size;
         if (software) return DrawInSoftware(picture);
         SDL_Texture* previous = SDL_GetRenderTarget(output);
@@ -134,8 +145,23 @@ struct Renderer::State {
         SDL_SetRenderTarget(output, previous);
     }
 
+    // Drawn in software: the window's format, or else that of a texel, and covering all that it is shown on.
+    SdlHandle<SDL_Texture> CreateFrame(PixelSize size) {
+        SDL_Window* window = SDL_RenderGetWindow(output);
+        const Uint32 native = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+        frameFormat = SDL_BYTESPERPIXEL(native) == 4 && !SDL_ISPIXELFORMAT_INDEXED(native)
+                          ? native
+                          : Uint32{SDL_PIXELFORMAT_RGBA32};
+        SdlHandle<SDL_Texture> made(
+            SDL_CreateTexture(output, frameFormat, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_NONE);
+        return made;
+    }
+
     SDL_Renderer* output;
     bool software = false;
+    Uint32 frameFormat = SDL_PIXELFORMAT_RGBA32;
     std::shared_ptr<TextureUploads> uploads;
     Texture white{{1, 1}, {Texel{255, 255, 255, 255}}};
     SdlHandle<SDL_Texture> frame;  ///< The upright screen, when it cannot be drawn straight to the output.

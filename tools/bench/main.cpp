@@ -181,6 +181,7 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
 
     const int levels = LevelManager::Instance->TotleLevelNum;
     std::vector<std::vector<double>> times(levels);
+    std::vector<double> ordinary;
     double settledMemory = 0;
     const int rounds = 1000 / levels + 1;  // Whole ones, so that memory is compared with the same level loaded.
     for (int change = 0; change < (2 + rounds) * levels; ++change) {
@@ -188,8 +189,9 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
         const auto start = Clock::now();
         LevelManager::Instance->SetToLevel(change % levels + 1);
         const double first = timeFrame(start);
-        // Less an ordinary frame, which is the graphics card's work.
-        times[change % levels].push_back(first - timeFrame(Clock::now()));
+        // Less an ordinary frame, which is mostly drawing.
+        ordinary.push_back(timeFrame(Clock::now()));
+        times[change % levels].push_back(first - ordinary.back());
     }
 
     std::vector<double> typical;
@@ -197,6 +199,10 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
     const auto worst = std::ranges::max_element(typical);
     Report("level change, median", Percentile(typical, 0.5), 16, "ms");
     Report("level change, worst level", *worst, 50, "ms", fmt::format("position {}", worst - typical.begin() + 1));
+    const Vec2 window = device.View().Target().Size();
+    Report("frame with its drawing, median", Percentile(ordinary, 0.5), 16.7, "ms");
+    Report("frame with its drawing, 99th percentile", Percentile(ordinary, 0.99), 16.7, "ms",
+           fmt::format("{}x{}", window.x, window.y));
     Report("peak memory above a bare window", PeakMebibytes() - bareMemory, 50, "MiB");
     Report("growth over 1000 level changes", HeapMebibytes() - settledMemory, 0.1, "MiB", "heap in use");
 }
