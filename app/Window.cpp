@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -98,8 +99,21 @@ void Window::Show(const DrawList& picture, float degrees) {
     PixelSize pixels;
     SDL_GetRendererOutputSize(output.get(), &pixels.x, &pixels.y);
     SDL_SetRenderDrawColor(output.get(), 0x2e, 0x22, 0x1c, 0xff);
-    SDL_RenderClear(output.get());
-    renderer.Draw(picture, Viewport(picture.screen, pixels, degrees).Target(), degrees);
+    const Rect target = Viewport(picture.screen, pixels, degrees).Target();
+    if (degrees == 0) {
+        // Only round the screen: clearing it all would cost the processor, when it draws, another copy of it.
+        const glm::ivec2 min = glm::round(target.min), max = glm::round(target.max);
+        const std::array<SDL_Rect, 4> margins{{{0, 0, min.x, pixels.y},
+                                               {max.x, 0, pixels.x - max.x, pixels.y},
+                                               {min.x, 0, max.x - min.x, min.y},
+                                               {min.x, max.y, max.x - min.x, pixels.y - max.y}}};
+        for (const SDL_Rect& margin : margins) {
+            if (margin.w > 0 && margin.h > 0) SDL_RenderFillRect(output.get(), &margin);
+        }
+    } else {
+        SDL_RenderClear(output.get());
+    }
+    renderer.Draw(picture, target, degrees);
     if (!shown) {
         // Every texel of the first picture was decoded for it, and freed once uploaded. The pages go back to the system
         // before the driver compiles its first shaders, rather than stay beside what that takes.

@@ -1,5 +1,7 @@
 #include "engine/draw/Renderer.h"
 
+#include <utility>
+
 #include "engine/base/Workers.h"
 #include "engine/draw/Rasterizer.h"
 #include "engine/draw/TextureUploads.h"
@@ -59,6 +61,18 @@ void ForEachTriangle(const DrawList& picture, Region area, Function draw) {
 
 Texel Background(const DrawList& picture) { return ToTexel({Vec3(picture.background), 1}); }
 
+// All that decides some pixels, so that pixels that show what they showed before need not be drawn again.
+struct Fingerprint {
+    /// Numbers, and aggregates of them with no padding.
+    template <class T>
+    void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 0x100000001b3;
+    }
+
+    std::uint64_t hash = 0xcbf29ce484222325;
+};
+
 // A band of rows is one thread's part of drawing in software; thinner ones cost more in going over the triangles.
 constexpr int MinBandRows = 16;
 
@@ -109,8 +123,11 @@ struct Renderer::State {
                     std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
                 const Region rows = clip.Intersection({{clip.min.x, static_cast<int>(std::floor(top))},
                                                        {clip.max.x, static_cast<int>(std::ceil(bottom)) + 1}});
-                if (!rows.Empty()) fills.push_back({rows, triangle, texture, ToTexel(batch.color)});
+                if (rows.Empty()) return;
+                const std::uint64_t version = batch.texture ? batch.texture->Version() : 0;
+                fills.push_back({rows, triangle, texture, version, ToTexel(batch.color)});
             });
+        // The software renderer's texture is its pixels in memory, so what is not written keeps what it showed.
         void* out = nullptr;
         int outPitch = 0;
         if (SDL_LockTexture(frame.get(), nullptr, &out, &outPitch) != 0) return;
@@ -118,9 +135,24 @@ struct Renderer::State {
         pixels.texels.resize(Bitmap::Count(frameSize));
         const Texel background = Background(picture);
         const int bandRows = std::max(MinBandRows, frameSize.y / (4 * (SharedWorkers().Count() + 1)));
-        SharedWorkers().Run((frameSize.y + bandRows - 1) / bandRows, [&](int band) {
+        const int bands = (frameSize.y + bandRows - 1) / bandRows;
+        bandPrints.resize(bands);
+        SharedWorkers().Run(bands, [&](int band) {
             const Region rows =
                 Region{{0, band * bandRows}, {frameSize.x, (band + 1) * bandRows}}.Intersection({{}, frameSize});
+            // Mostly only a few things move, and the rest of the frame need not be drawn again.
+            Fingerprint print;
+            print.Add(background);
+            for (const Fill& fill : fills) {
+                const Region clip = fill.clip.Intersection(rows);
+                if (clip.Empty()) continue;
+                print.Add(clip);
+                print.Add(fill.triangle);
+                print.Add(fill.texture);
+                print.Add(fill.version);
+                print.Add(fill.tint);
+            }
+            if (std::exchange(bandPrints[band], print.hash) == print.hash) return;
             std::fill(&pixels.At(0, rows.min.y), &pixels.At(0, rows.min.y) + Bitmap::Count(rows.Size()), background);
             for (const Fill& fill : fills) {
                 const Region clip = fill.clip.Intersection(rows);
@@ -135,8 +167,10 @@ struct Renderer::State {
     }
 
     void DrawFrame(const DrawList& picture, PixelSize size) {
-        if (size != frameSize)
+        if (size != frameSize) {
             frame = software ? CreateFrame(size) : CreateSdlTexture(output, SDL_TEXTUREACCESS_TARGET, size);
+            bandPrints.clear();
+        }
         frameSize = size;
         if (software) return DrawInSoftware(picture);
         SDL_Texture* previous = SDL_GetRenderTarget(output);
@@ -170,8 +204,11 @@ struct Renderer::State {
         Region clip;
         Triangle triangle;
         const Bitmap* texture;
+        std::uint64_t version;
         Texel tint;
     };
+    /// What each band of `frame` shows, or 0 if it is yet to be drawn.
+    std::vector<std::uint64_t> bandPrints;
     std::vector<Fill> fills;  ///< Kept from frame to frame, as `pixels` is, to save allocating them anew.
     Bitmap pixels;
 };

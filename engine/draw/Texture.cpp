@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <atomic>
 #include <bit>
 
 #include "engine/base/BrokenFiles.h"
@@ -56,9 +57,16 @@ std::span<Texel> Texture::Texels() {
     return levels[0].texels;
 }
 
+std::uint64_t Texture::NewVersion() {
+    // Textures are made on more than one thread at launch.
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 void Texture::MarkChanged(glm::ivec2 min, glm::ivec2 max) {
     Region region = Region{min, max}.Intersection({{}, size});
     if (region.Empty()) return;
+    version = NewVersion();
     for (const auto& weak : observers) {
         if (const auto observer = weak.lock()) observer->OnChanged(*this, region);
     }

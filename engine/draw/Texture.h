@@ -34,9 +34,12 @@ public:
     /// Frees the texels if they can be read from the file again.
     void ReleaseTexels();
     void AddObserver(std::weak_ptr<TextureObserver> observer);
+    /// Differs from that of every other texture, and from this one's before its last change.
+    std::uint64_t Version() const { return version; }
 
 private:
     void Decode();
+    static std::uint64_t NewVersion();
 
     std::filesystem::path file;
     PixelSize size;
@@ -44,4 +47,5 @@ private:
     bool keepTexels = false;
     bool unreadable = false;
     std::vector<std::weak_ptr<TextureObserver>> observers;
+    std::uint64_t version = NewVersion();
 };

@@ -79,6 +79,36 @@ TEST_F(RendererTest, ThinLinesSurviveShrinkingWithoutADarkFringe) {
     EXPECT_EQ(At(7, 7), 0xffbfbfu);
 }
 
+TEST_F(RendererTest, AKeptRendererShowsEachChangeOfThePicture) {
+    Renderer kept(output.get());
+    const auto show = [&](const std::vector<Batch>& batches, Color background = White) {
+        kept.Draw({Screen, background, batches}, Whole);
+    };
+    auto texture = Plain({1, 1}, Red);
+    const Rect top{{0, 20}, {40, 40}}, bottom{{0, 0}, {40, 20}};
+    show({Quad(top, texture)});
+    EXPECT_EQ(At(5, 5), 0xff0000u);
+    EXPECT_EQ(At(5, 35), 0xffffffu);
+
+    show({Quad(bottom, texture)});  // moved
+    EXPECT_EQ(At(5, 5), 0xffffffu);
+    EXPECT_EQ(At(5, 35), 0xff0000u);
+
+    texture->Texels()[0] = Blue;  // changed in place
+    texture->MarkChanged({0, 0}, {1, 1});
+    show({Quad(bottom, texture)});
+    EXPECT_EQ(At(5, 35), 0x0000ffu);
+
+    std::destroy_at(texture.get());  // a new texture where the old one was
+    std::construct_at(texture.get(), PixelSize{1, 1}, std::vector{Red});
+    show({Quad(bottom, texture)});
+    EXPECT_EQ(At(5, 35), 0xff0000u);
+
+    show({Quad(bottom, texture, {1, 1, 1, 0.5f})}, Rgb(0x0000ff));  // tint and background
+    EXPECT_EQ(At(5, 35), 0x80007fu);
+    EXPECT_EQ(At(5, 5), 0x0000ffu);
+}
+
 TEST_F(RendererTest, AnUnreadablePictureIsReportedOnce) {
     std::vector<std::string> errors;
     Log::Divert([&](Log::Level, std::string_view message) { errors.emplace_back(message); });
