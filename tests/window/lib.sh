@@ -23,9 +23,12 @@ log=$work/log
 scene=$work/scene
 game_pid='' server_pid=''
 
-# The system's GL drivers leak and, with no graphics card, are slow. SDL_RENDER_DRIVER=opengl tries them anyway.
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0
-export SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
+# With no graphics card the game draws in software of its own accord, and that is what is tried. Under Xvfb a card is
+# of no use, and its GL drivers leak, so then SDL's software renderer is asked for. SDL_RENDER_DRIVER=opengl tries GL.
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+if [[ -z ${SDL_RENDER_DRIVER:-} ]] && { compgen -G '/dev/dri/renderD*' || [[ -e /dev/nvidia0 ]]; } >/dev/null; then
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+fi
 export DBUS_SESSION_BUS_ADDRESS=disabled: XMODIFIERS=@im=none
 
 clean_up() {
