@@ -202,7 +202,7 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
     const Vec2 window = device.View().Target().Size();
     Report("frame with its drawing, median", Percentile(ordinary, 0.5), 16.7, "ms");
     Report("frame with its drawing, 99th percentile", Percentile(ordinary, 0.99), 16.7, "ms",
-           fmt::format("{}x{}", window.x, window.y));
+           fmt::format("{:.0f}x{:.0f}", window.x, window.y));
     Report("peak memory above a bare window", PeakMebibytes() - bareMemory, 50, "MiB");
     Report("growth over 1000 level changes", HeapMebibytes() - settledMemory, 0.1, "MiB", "heap in use");
 }
