@@ -179,7 +179,7 @@ struct Renderer::State {
         SDL_SetRenderTarget(output, previous);
     }
 
-    // Drawn in software: the window's format, or else that of a texel, and covering all that it is shown on.
+    // For drawing in software: in the window's format where that has 32 bits, so that showing it is a plain copy.
     SdlHandle<SDL_Texture> CreateFrame(PixelSize size) {
         SDL_Window* window = SDL_RenderGetWindow(output);
         const Uint32 native = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
