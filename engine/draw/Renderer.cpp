@@ -147,8 +147,7 @@ struct Renderer::State {
                 const Region clip = fill.clip.Intersection(rows);
                 if (clip.Empty()) continue;
                 print.Add(clip);
-                print.Add(fill.triangle);
-                print.Add(fill.texture);
+                print.Add(fill.triangle);  // which, with the texture, decides which of its levels is drawn
                 print.Add(fill.version);
                 print.Add(fill.tint);
             }
