@@ -18,6 +18,7 @@ class Level13 final : public BaseLevel {
     void Bind(Fields& f) override {
         f("sprite", sprite);
         f("skeeter", skeeter);
+        f("girl", girl);
     }
 
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f}); }
@@ -35,6 +36,18 @@ class Level13 final : public BaseLevel {
         const auto touches = Input::Touches();
         if (touches.size() == 1 && touches[0].phase != TouchPhase::Ended) Bait(touches[0], dt);
         if (touches.size() == 2 && touches[1].phase == TouchPhase::Began) Swat(touches[1]);
+        for (const Touch& finger : touches) {
+            if (finger.phase == TouchPhase::Began && PointRaycast(finger.position) == girl) Flinch();
+        }
+    }
+
+    // A finger on her makes her flinch and no more. It is over at once, for a finger resting on her may be the bait.
+    void Flinch() {
+        if (flinching) return;
+        flinching = true;
+        girl.TweenValue(1, 0.9f, 0.08f, [this](float squash) { girl.SetSquash(squash); })
+            .SetLoops(2, LoopType::Yoyo)
+            .OnComplete([this] { flinching = false; });
     }
 
     bool IsClap() const { return mouseFrame > 1; }
@@ -94,6 +107,8 @@ class Level13 final : public BaseLevel {
 
     std::vector<Sprite> sprite;
     SceneObject skeeter;
+    SceneObject girl;
+    bool flinching = false;
     Frame flying = FlyingRight;
     bool wingsDown = false;
     float interval = 0;

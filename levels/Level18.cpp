@@ -1,6 +1,7 @@
 // The button gets the lift only half way, and it drops when let go. A finger can drag it to the top.
 
 #include <algorithm>
+#include <utility>
 
 #include "interaction/LevelKit.h"
 #include "interaction/SlideMove.h"
@@ -35,7 +36,25 @@ class Level18 final : public BaseLevel {
         if (HasWon()) return;
         if (std::abs(Open.LocalPosition().y - UpLimit) < 0.07f) return Arrive();
         slide.Update();
+        FlinchOnTap();
         if (Input::PointerUp() && isHold) Drop();
+    }
+
+    // A tap on her only makes her flinch once it is over, so that a finger that rests on her to drag the lift leaves
+    // her be. She has no collider of her own, which would take the press from the lift.
+    void FlinchOnTap() {
+        if (Input::PointerDown()) {
+            const SceneObject shown = girl.Child(Waiting);
+            girlPressed = shown.LocalRect().Contains(shown.ToLocal(Input::PointerWorld()));
+            pressedAt = Input::PointerWorld();
+        }
+        if (!Input::PointerUp() || !std::exchange(girlPressed, false)) return;
+        if (!flinching && Distance(Input::PointerWorld(), pressedAt) < 0.3f) {
+            flinching = true;
+            girl.TweenValue(1, 0.9f, 0.08f, [this](float squash) { girl.SetSquash(squash); })
+                .SetLoops(2, LoopType::Yoyo)
+                .OnComplete([this] { flinching = false; });
+        }
     }
 
     void Holdevent() {
@@ -74,6 +93,9 @@ class Level18 final : public BaseLevel {
     SceneObject smoke;
     SlideMove slide{.axis = SlideMove::Axis::Vertical};
     bool isHold = false;
+    bool girlPressed = false;
+    bool flinching = false;
+    Vec2 pressedAt{};
 };
 
 REGISTER_COMPONENT(Level18);

@@ -1,6 +1,7 @@
 // The teacher catches the girl as soon as she stirs. Crumple the sheet and flick it at the bell, and she looks away for
 // good; a ball lobbed at the boy buys only two seconds.
 
+#include <utility>
 #include <vector>
 
 #include "interaction/LevelKit.h"
@@ -52,6 +53,20 @@ class Level19 final : public BaseLevel {
             Invoke(0.4f, [this] { isGirlMove = true; });
         }
         if (!isToe && spitBall.LocalPosition().y > LobHeight) StartRoutine(LobAtBoy());
+        FlinchOnTap();
+    }
+
+    // A tap that leaves her where she stands makes her flinch once the finger is off: she is only squashed, never
+    // moved, for the teacher sees any move.
+    void FlinchOnTap() {
+        const bool held = girl.Get<DragController>()->isSelected;
+        if (held && !girlHeld) pressedAt = girl.Position();
+        if (!std::exchange(girlHeld, held) || held || IsDecided() || flinching) return;
+        if (Distance(girl.Position(), pressedAt) > 0.01f) return;
+        flinching = true;
+        girl.TweenValue(1, 0.9f, 0.08f, [this](float squash) { girl.SetSquash(squash); })
+            .SetLoops(2, LoopType::Yoyo)
+            .OnComplete([this] { flinching = false; });
     }
 
     bool IsPatrol() const { return !IsDecided() && !isRinging && !TanHao.IsActive(); }
@@ -146,6 +161,9 @@ class Level19 final : public BaseLevel {
     bool isGirlMove = false;   ///< That was long enough ago to be noticed.
     bool isToe = false;        ///< The ball has been lobbed.
     bool isRinging = false;
+    bool girlHeld = false;
+    bool flinching = false;
+    Vec2 pressedAt{};
 };
 
 REGISTER_COMPONENT(Level19);
