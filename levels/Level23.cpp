@@ -1,5 +1,6 @@
 // Switch the TV on and swipe the way its arrow points. A programme has three moves and the workout six.
 
+#include <utility>
 #include <vector>
 
 #include "interaction/LevelKit.h"
@@ -12,6 +13,8 @@ class Level23 final : public BaseLevel {
     static constexpr int Directions = 4;
     static constexpr float MoveTime = 3;
     static constexpr float ProgrammeTime = 9;
+    /// World units a tap may drift: well short of the shortest swipe that counts.
+    static constexpr float TapSlack = 0.15f;
 
     void Bind(Fields& f) override {
         f("girlSprites", girlSprites);
@@ -27,9 +30,11 @@ class Level23 final : public BaseLevel {
     void OnStart() override {
         ClickHappen += [this](SceneObject) { OpenTelivision(); };
         SlideHappen += [this](SceneObject) { SlideEvent(); };
+        girlHome = girl.LocalPosition().y;
     }
 
     void OnUpdate(float dt) override {
+        BounceOnTap();
         if (!IsExercising()) return;
         if (timeStart > MoveTime) return EndMove();
         timeStart += dt;
@@ -72,6 +77,24 @@ class Level23 final : public BaseLevel {
         throbbing = false;
     }
 
+    // A tap on her makes her bounce on her toes. She has no collider of her own, so that a swipe that starts on her
+    // still reaches the room's: she is found by her picture, and only a press that has barely moved is a tap.
+    void BounceOnTap() {
+        if (Input::PointerDown()) {
+            pressedAt = Input::PointerWorld();
+            girlPressed = girl.LocalRect().Contains(girl.ToLocal(pressedAt));
+        }
+        if (!Input::PointerUp() || !std::exchange(girlPressed, false)) return;
+        if (!IsDecided() && !bouncing && Distance(Input::PointerWorld(), pressedAt) < TapSlack) StartRoutine(Bounce());
+    }
+
+    Routine Bounce() {
+        bouncing = true;
+        co_await girl.TweenLocalY(girlHome + 0.15f, 0.1f).SetEase(Ease::OutQuad);
+        co_await girl.TweenLocalY(girlHome, 0.1f).SetEase(Ease::InQuad);
+        bouncing = false;
+    }
+
     void EndMove() {
         if (!hasMoved) {
             girl.SetSprite(girlSprites[Failed]);
@@ -111,6 +134,10 @@ class Level23 final : public BaseLevel {
     int correctNum = 0;
     bool hasMoved = false;
     bool throbbing = false;
+    float girlHome = 0;
+    Vec2 pressedAt;
+    bool girlPressed = false;
+    bool bouncing = false;
 };
 
 REGISTER_COMPONENT(Level23);
