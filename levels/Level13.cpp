@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "interaction/Flinch.h"
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -36,18 +37,10 @@ class Level13 final : public BaseLevel {
         const auto touches = Input::Touches();
         if (touches.size() == 1 && touches[0].phase != TouchPhase::Ended) Bait(touches[0], dt);
         if (touches.size() == 2 && touches[1].phase == TouchPhase::Began) Swat(touches[1]);
+        // A finger on her only makes her flinch: it may be resting there as the bait.
         for (const Touch& finger : touches) {
-            if (finger.phase == TouchPhase::Began && PointRaycast(finger.position) == girl) Flinch();
+            if (finger.phase == TouchPhase::Began && PointRaycast(finger.position) == girl) flinch.Start(girl);
         }
-    }
-
-    // A finger on her makes her flinch and no more. It is over at once, for a finger resting on her may be the bait.
-    void Flinch() {
-        if (flinching) return;
-        flinching = true;
-        girl.TweenValue(1, 0.9f, 0.08f, [this](float squash) { girl.SetSquash(squash); })
-            .SetLoops(2, LoopType::Yoyo)
-            .OnComplete([this] { flinching = false; });
     }
 
     bool IsClap() const { return mouseFrame > 1; }
@@ -108,7 +101,7 @@ class Level13 final : public BaseLevel {
     std::vector<Sprite> sprite;
     SceneObject skeeter;
     SceneObject girl;
-    bool flinching = false;
+    Flinch flinch;
     Frame flying = FlyingRight;
     bool wingsDown = false;
     float interval = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "interaction/Flinch.h"
 #include "interaction/LevelKit.h"
 #include "interaction/SlideMove.h"
 
@@ -49,12 +50,7 @@ class Level18 final : public BaseLevel {
             pressedAt = Input::PointerWorld();
         }
         if (!Input::PointerUp() || !std::exchange(girlPressed, false)) return;
-        if (!flinching && Distance(Input::PointerWorld(), pressedAt) < 0.3f) {
-            flinching = true;
-            girl.TweenValue(1, 0.9f, 0.08f, [this](float squash) { girl.SetSquash(squash); })
-                .SetLoops(2, LoopType::Yoyo)
-                .OnComplete([this] { flinching = false; });
-        }
+        if (Distance(Input::PointerWorld(), pressedAt) < 0.3f) flinch.Start(girl);
     }
 
     void Holdevent() {
@@ -94,7 +90,7 @@ class Level18 final : public BaseLevel {
     SlideMove slide{.axis = SlideMove::Axis::Vertical};
     bool isHold = false;
     bool girlPressed = false;
-    bool flinching = false;
+    Flinch flinch;
     Vec2 pressedAt{};
 };
 

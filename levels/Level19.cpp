@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "interaction/Flinch.h"
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -61,12 +62,8 @@ class Level19 final : public BaseLevel {
     void FlinchOnTap() {
         const bool held = girl.Get<DragController>()->isSelected;
         if (held && !girlHeld) pressedAt = girl.Position();
-        if (!std::exchange(girlHeld, held) || held || IsDecided() || flinching) return;
-        if (Distance(girl.Position(), pressedAt) > 0.01f) return;
-        flinching = true;
-        girl.TweenValue(1, 0.9f, 0.08f, [this](float squash) { girl.SetSquash(squash); })
-            .SetLoops(2, LoopType::Yoyo)
-            .OnComplete([this] { flinching = false; });
+        if (!std::exchange(girlHeld, held) || held || IsDecided()) return;
+        if (Distance(girl.Position(), pressedAt) <= 0.01f) flinch.Start(girl);
     }
 
     bool IsPatrol() const { return !IsDecided() && !isRinging && !TanHao.IsActive(); }
@@ -162,7 +159,7 @@ class Level19 final : public BaseLevel {
     bool isToe = false;        ///< The ball has been lobbed.
     bool isRinging = false;
     bool girlHeld = false;
-    bool flinching = false;
+    Flinch flinch;
     Vec2 pressedAt{};
 };
 

@@ -1,5 +1,6 @@
 // All three readings are guesses. A thermometer takes time: hold it until its column rises.
 
+#include "interaction/Flinch.h"
 #include "interaction/LevelKit.h"
 #include "services/VibratorManager.h"
 
@@ -24,7 +25,9 @@ class Level21 final : public BaseLevel {
 
     void OnUpdate(float dt) override {
         if (IsEnding()) return;
-        if (Input::PointerDown() && PointsAt(poorly.Name())) Wince();
+        // Over at once: a finger that slides on to the thermometer from her must not leave her shrunk while it
+        // measures.
+        if (Input::PointerDown() && PointsAt(poorly.Name())) wince.Start(poorly);
         if (!Input::PointerHeld() || !PointsAt("Thermometer (2)")) return StopMeasuring();
         if (temperatureTime > BuzzAfter) {
             VibratorManager::StartContinuousVibration(1, 1, 2);
@@ -40,16 +43,6 @@ class Level21 final : public BaseLevel {
         temperatureTime = 0;
     }
 
-    // A poke makes her wince, and she is herself again at once: a finger that slides on to the thermometer from her
-    // must not leave her shrunk while it measures.
-    void Wince() {
-        if (wincing) return;
-        wincing = true;
-        poorly.TweenValue(1, 0.9f, 0.08f, [girl = poorly](float squash) { girl.SetSquash(squash); })
-            .SetLoops(2, LoopType::Yoyo)
-            .OnComplete([this] { wincing = false; });
-    }
-
     Routine Rise() {
         co_await temParent.TweenScaleY(4.61361f, 0.5f).SetEase(Ease::Linear);
         StopMeasuring();
@@ -62,7 +55,7 @@ class Level21 final : public BaseLevel {
     SceneObject poorly;
     SceneObject nursed;
     float temperatureTime = 0;
-    bool wincing = false;
+    Flinch wince;
 };
 
 REGISTER_COMPONENT(Level21);
