@@ -3,7 +3,9 @@
 #include "core/StateManager.h"
 #include "engine/animation/Animator.h"
 #include "interaction/LevelKit.h"
+#include "interaction/PointRaycast.h"
 #include "interaction/ScratchMask.h"
+#include "interaction/Wobble.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ class Level98 final : public BaseLevel {
         f("_erasePos", _erasePos);
         f("_eraseMaskBox", _eraseMaskBox);
         f("_anim", _anim);
+        f("tank", tank);
     }
 
     void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1}); }
@@ -22,11 +25,19 @@ class Level98 final : public BaseLevel {
         _eraseMaskBox->eraserEndEvent += [this] { Win(Origin); };
     }
 
-    void OnUpdate(float) override { _anim->SetEnabled(StateManager::IsPlaying() && !HasWon()); }
+    void OnUpdate(float) override {
+        _anim->SetEnabled(StateManager::IsPlaying() && !HasWon());
+        // A finger on the glass only knocks at it: the tank rattles on the table.
+        if (Input::PointerDown() && !IsDecided() && PointRaycast() == tank) {
+            rattle.Start([this] { return tank.TweenLocalX(tank.LocalPosition().x + 0.03f, 0.05f); });
+        }
+    }
 
     SceneObject _erasePos;
     Ref<EraseMask_Box> _eraseMaskBox;
     Ref<Animator> _anim;
+    SceneObject tank;
+    Wobble rattle;
 };
 
 REGISTER_COMPONENT(Level98);
