@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 
+#include "app/GraphicsCard.h"
 #include "app/Viewport.h"
 
 namespace {
@@ -39,22 +37,9 @@ SDL_Window* OpenWindow(PixelSize screen) {
 
 // Without a graphics card GL is drawn by the processor too, and its first picture alone compiles shaders that cost more
 // time and memory than the rest of the launch; the game's own drawing is then the lighter.
-bool HasGraphicsCard() {
-    const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
-    if (software && *software && std::string_view(software) != "0") return false;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-        const std::string node = entry.path().string();
-        if (entry.path().filename().string().starts_with("renderD") && access(node.c_str(), R_OK | W_OK) == 0) {
-            return true;
-        }
-    }
-    return access("/dev/nvidia0", R_OK | W_OK) == 0;
-}
-
 SDL_Renderer* CreateOutput(SDL_Window* window) {
     // A driver named in SDL_RENDER_DRIVER stands.
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGraphicsCard()) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || DrawsOnGraphicsCard(window)) {
         return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     }
     // Else SDL would show the window's pixels through GL after all.
