@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
 #include "interaction/Offstage.h"
+#include "interaction/PressLook.h"
 
 namespace {
 
@@ -56,13 +57,6 @@ class ScreenFixed final : public Component {
         object.SetPosition(object.LocalPosition());
         object.SetScale(object.Scale() / Length(object.Parent().LocalToWorld().x));
     }
-};
-
-/// Shrinks a little while a finger is on its collider, as buttons do.
-class PressLook final : public Component {
-    void OnPointerDown(Pointer&) override { Object().SetSquash(0.9f); }
-    void OnPointerUp(Pointer&) override { Object().SetSquash(1); }
-    void OnDisable() override { Object().SetSquash(1); }
 };
 
 /// Shows how the level has ended: gives its object another sprite, and on a win shows and hides others.

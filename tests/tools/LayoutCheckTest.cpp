@@ -45,6 +45,12 @@ TEST(LayoutCheckTest, NamesWhatTheScreenThePaperTheButtonsOrTheBannerHide) {
     EXPECT_THAT(faults, Contains(HasSubstr("Lowest lies under the banner")));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("Small"))));
     EXPECT_THAT(faults, Contains(HasSubstr("Tiny is only 0.30 by 0.30, less than a finger")));
+
+    // What only gives under a finger counts too; a collider nothing answers does not.
+    EXPECT_THAT(Check("<Object name='Flinching' pos='0 0'><BoxCollider size='0.3'/><PressLook/></Object>"
+                      "<Object name='Scenery' pos='1 0'><BoxCollider size='0.3'/></Object>",
+                      Reference),
+                ElementsAre(HasSubstr("Flinching is only 0.30 by 0.30, less than a finger")));
 }
 
 TEST(LayoutCheckTest, LetsWhatIsMarkedReachPastTheEdgesButNotUnderTheButtons) {

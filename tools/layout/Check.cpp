@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "interaction/BaseController.h"
 #include "interaction/Offstage.h"
+#include "interaction/PressLook.h"
 #include "tools/play/Stage.h"
 #include "ui/CanvasFit.h"
 #include "ui/UIPanel.h"
@@ -121,7 +122,8 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
         if (!object.IsActive()) continue;
         const auto mark = object.Get<Offstage>();
         const auto controller = object.Get<BaseController>();
-        if (!controller || !controller->IsEnabled()) continue;
+        const auto look = object.Get<PressLook>();
+        if (!(controller && controller->IsEnabled()) && !(look && look->IsEnabled())) continue;
         std::optional<Rect> bounds;
         for (const auto& component : object.Components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
