@@ -1,5 +1,7 @@
 #include "interaction/Gestures.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "interaction/PointRaycast.h"
 
@@ -13,6 +15,14 @@ std::optional<float> TwoFingerSpread::Step() {
     if (bothMustHit && !(PointRaycast(first) && PointRaycast(second))) return std::nullopt;
     if (!PointsAt(target, first) && !PointsAt(target, second)) return std::nullopt;
     return Distance(first, second) - _lastDistance;
+}
+
+bool PictureTap::Step(SceneObject picture) {
+    if (Input::PointerDown()) {
+        pressedAt = Input::PointerWorld();
+        pressed = picture.LocalRect().Contains(picture.ToLocal(pressedAt));
+    }
+    return Input::PointerUp() && std::exchange(pressed, false) && Distance(Input::PointerWorld(), pressedAt) < slack;
 }
 
 bool RubDetector::Step() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/scene/SceneObject.h"
 
 /// Two fingers, at least one of them on the named object.
 struct TwoFingerSpread {
@@ -23,6 +24,17 @@ struct RubDetector {
 
     /// Call every physics step while the level is open. True on the eleventh rub and on every later one.
     bool Step();
+};
+
+/// A tap on a picture with no collider of its own, so that a press on it still reaches what lies beneath, such as a
+/// surface to swipe: a press that starts on the picture and lifts within `slack` world units of where it came down.
+struct PictureTap {
+    float slack;
+    bool pressed = false;
+    Vec2 pressedAt{};
+
+    /// Call every frame. True on the frame that such a tap ends.
+    bool Step(SceneObject picture);
 };
 
 /// Counts taps that follow each other within two seconds.

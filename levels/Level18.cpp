@@ -1,9 +1,9 @@
 // The button gets the lift only half way, and it drops when let go. A finger can drag it to the top.
 
 #include <algorithm>
-#include <utility>
 
 #include "interaction/Flinch.h"
+#include "interaction/Gestures.h"
 #include "interaction/LevelKit.h"
 #include "interaction/SlideMove.h"
 
@@ -44,13 +44,7 @@ class Level18 final : public BaseLevel {
     // A tap on her only makes her flinch once it is over, so that a finger that rests on her to drag the lift leaves
     // her be. She has no collider of her own, which would take the press from the lift.
     void FlinchOnTap() {
-        if (Input::PointerDown()) {
-            const SceneObject shown = girl.Child(Waiting);
-            girlPressed = shown.LocalRect().Contains(shown.ToLocal(Input::PointerWorld()));
-            pressedAt = Input::PointerWorld();
-        }
-        if (!Input::PointerUp() || !std::exchange(girlPressed, false)) return;
-        if (Distance(Input::PointerWorld(), pressedAt) < 0.3f) flinch.Start(girl);
+        if (girlTap.Step(girl.Child(Waiting))) flinch.Start(girl);
     }
 
     void Holdevent() {
@@ -89,9 +83,8 @@ class Level18 final : public BaseLevel {
     SceneObject smoke;
     SlideMove slide{.axis = SlideMove::Axis::Vertical};
     bool isHold = false;
-    bool girlPressed = false;
+    PictureTap girlTap{.slack = 0.3f};
     Flinch flinch;
-    Vec2 pressedAt{};
 };
 
 REGISTER_COMPONENT(Level18);

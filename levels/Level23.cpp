@@ -1,8 +1,8 @@
 // Switch the TV on and swipe the way its arrow points. A programme has three moves and the workout six.
 
-#include <utility>
 #include <vector>
 
+#include "interaction/Gestures.h"
 #include "interaction/LevelKit.h"
 
 namespace {
@@ -80,12 +80,7 @@ class Level23 final : public BaseLevel {
     // A tap on her makes her bounce on her toes. She has no collider of her own, so that a swipe that starts on her
     // still reaches the room's: she is found by her picture, and only a press that has barely moved is a tap.
     void BounceOnTap() {
-        if (Input::PointerDown()) {
-            pressedAt = Input::PointerWorld();
-            girlPressed = girl.LocalRect().Contains(girl.ToLocal(pressedAt));
-        }
-        if (!Input::PointerUp() || !std::exchange(girlPressed, false)) return;
-        if (!IsDecided() && !bouncing && Distance(Input::PointerWorld(), pressedAt) < TapSlack) StartRoutine(Bounce());
+        if (girlTap.Step(girl) && !IsDecided() && !bouncing) StartRoutine(Bounce());
     }
 
     Routine Bounce() {
@@ -135,8 +130,7 @@ class Level23 final : public BaseLevel {
     bool hasMoved = false;
     bool throbbing = false;
     float girlHome = 0;
-    Vec2 pressedAt;
-    bool girlPressed = false;
+    PictureTap girlTap{.slack = TapSlack};
     bool bouncing = false;
 };
 
