@@ -18,7 +18,10 @@ extern "C" void HangUp(int) { hungUp = 1; }
 }  // namespace
 
 Application::Application(const Options& options)
-    : gameOptions(options.game), device(options.screen, options.language, FindLevelButton), lastFrame(options.frames) {}
+    : gameOptions(options.game),
+      device(options.screen, options.language, FindLevelButton),
+      lastFrame(options.frames),
+      lastPicture(options.lastPicture) {}
 
 // Opening the window takes most of the launch, so meanwhile the game is built, runs its first frame and decodes the
 // pictures that it shows.
@@ -41,7 +44,7 @@ void Application::ShowFirstFrame() {
         device.OpenWindow();
     }
     if (failure) std::rethrow_exception(failure);
-    device.Show(picture);
+    ShowPicture(std::move(picture));
     Log::Debug("first frame shown");
 }
 
@@ -55,7 +58,7 @@ void Application::Run() {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         quit = quit || hungUp != 0;
         for (int due = clock.TakeFrames(std::chrono::steady_clock::now()); due > 0 && !quit; --due) Frame();
-        device.Show(game->engine.Draw());
+        ShowPicture(game->engine.Draw());
     }
     game.reset();
 }
@@ -68,6 +71,11 @@ void Application::Handle(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game->engine.SetFocus(false);
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game->engine.SetFocus(true);
+}
+
+void Application::ShowPicture(DrawList picture) {
+    if (quit && !lastPicture.empty()) device.SaveNextPicture(lastPicture);
+    device.Show(std::move(picture));
 }
 
 void Application::Frame() {

@@ -16,11 +16,13 @@ private:
     void Handle(const SDL_Event& event);
     void ShowFirstFrame();
     void Frame();
+    void ShowPicture(DrawList picture);
 
     const GameOptions gameOptions;
     DesktopDevice device;
     std::optional<Game> game;
     std::optional<long> lastFrame;
+    const std::filesystem::path lastPicture;
     long frame = 0;
     bool quit = false;
     bool sceneLogWanted = false;

@@ -17,6 +17,7 @@ public:
     void Handle(const SDL_Event& event) { controls.Handle(event, window->Size()); }
     /// Shows the game's picture, with the resting finger and the help on top.
     void Show(DrawList picture);
+    void SaveNextPicture(std::filesystem::path file) { window->SaveNextPicture(std::move(file)); }
     Viewport View() const { return {screen, window->Size(), controls.Degrees()}; }
 
     PixelSize ScreenSize() const override { return screen; }

@@ -46,3 +46,5 @@ bool DrawsOnGraphicsCard(SDL_Window* window) {
     if (software && *software && std::string_view(software) != "0") return false;
     return HasCard() && DisplayReachesCard(window);
 }
+
+bool RenderDriverNamed(const char* hint) { return hint && *hint; }

@@ -75,8 +75,11 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
                                    fmt::format("Where progress is kept (default: {})", usualFolder))
                         ->check(RefuseEmptyFolder)
                         ->option_text("FOLDER");
-    app.add_option("--frames", options.frames, "Quit after N frames")->check(positive)->option_text("N");
+    auto* frames = app.add_option("--frames", options.frames, "Quit after N frames")->check(positive)->option_text("N");
     auto* debug = app.add_flag("--debug", engine.debug, "Print the whole log and allow the debug keys");
+    app.add_option("--picture", options.lastPicture, "With --debug and --frames, save the last frame as a PNG")
+        ->needs(debug, frames)
+        ->option_text("FILE");
     app.add_option("--position", options.game.position, "With --debug, start at this place in the play order")
         ->check(positive)
         ->needs(debug)

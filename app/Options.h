@@ -10,6 +10,7 @@ struct Options {
     PixelSize screen{750, 1334};
     std::optional<DeviceLanguage> language;  ///< None for the system's.
     std::optional<long> frames;              ///< Quit after this many.
+    std::filesystem::path lastPicture;       ///< Where the picture of the last of those frames goes, if anywhere.
     GameOptions game;
 };
 

@@ -4,9 +4,14 @@
 #include <malloc.h>
 
 #include <array>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/GraphicsCard.h"
 #include "app/Viewport.h"
+#include "engine/base/Log.h"
+#include "engine/draw/Snapshot.h"
 
 namespace {
 
@@ -39,7 +44,7 @@ SDL_Window* OpenWindow(PixelSize screen) {
 // time and memory than the rest of the launch; the game's own drawing is then the lighter.
 SDL_Renderer* CreateOutput(SDL_Window* window) {
     // A driver named in SDL_RENDER_DRIVER stands.
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || DrawsOnGraphicsCard(window)) {
+    if (RenderDriverNamed(SDL_GetHint(SDL_HINT_RENDER_DRIVER)) || DrawsOnGraphicsCard(window)) {
         return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     }
     // Else SDL would show the window's pixels through GL after all.
@@ -71,6 +76,8 @@ Window::Window(PixelSize screen)
       output(Required(CreateOutput(window.get())), SDL_DestroyRenderer),
       renderer(output.get()) {
     SDL_SetWindowMinimumSize(window.get(), SmallestSide, SmallestSide);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(output.get(), &info) == 0) Log::Debug("drawing with {}", info.name);
 }
 
 Vec2 Window::Size() const {
@@ -105,5 +112,22 @@ void Window::Show(const DrawList& picture, float degrees) {
         malloc_trim(0);
         shown = true;
     }
+    if (!pictureFile.empty()) SavePicture(std::exchange(pictureFile, {}));
     SDL_RenderPresent(output.get());
+}
+
+void Window::SavePicture(const std::filesystem::path& file) const {
+    PixelSize pixels;
+    SDL_GetRendererOutputSize(output.get(), &pixels.x, &pixels.y);
+    std::vector<std::uint32_t> rgba(static_cast<std::size_t>(pixels.x) * pixels.y);
+    const int pitch = pixels.x * 4;
+    try {
+        if (SDL_RenderReadPixels(output.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch) != 0) {
+            throw std::runtime_error(fmt::format("Cannot read the window's picture: {}", SDL_GetError()));
+        }
+        SavePng(file, pixels, rgba.data(), pitch);
+        Log::Debug("picture saved as {}", file.string());
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+    }
 }

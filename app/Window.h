@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -22,10 +23,16 @@ public:
     Vec2 Size() const;
     /// `degrees` is anticlockwise.
     void Show(const DrawList& picture, float degrees);
+    /// The next picture shown is also saved there as a PNG, as the window holds it, so that the ways of drawing can be
+    /// compared.
+    void SaveNextPicture(std::filesystem::path file) { pictureFile = std::move(file); }
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> output;
     Renderer renderer;
     bool shown = false;
+    std::filesystem::path pictureFile;
+
+    void SavePicture(const std::filesystem::path& file) const;
 };

@@ -28,3 +28,11 @@ hold_key Right
 wait_until walked_right
 release_key Right
 quit_game
+
+# A name with a space in it is found like any other: the trick list's scroll view.
+start_game --position 102
+tap OtherLevel
+wait_until still "Scroll View/LevelIndex1"
+tap TrickInterfacePanel/ReturnBtn
+wait_until hidden "Scroll View"
+quit_game

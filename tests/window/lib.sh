@@ -24,7 +24,8 @@ scene=$work/scene
 game_pid='' server_pid=''
 
 # With no graphics card the game draws in software of its own accord, and that is what is tried. Under Xvfb a card is
-# of no use, and its GL drivers leak, so then SDL's software renderer is asked for. SDL_RENDER_DRIVER=opengl tries GL.
+# of no use, and its GL drivers leak, so then SDL's software renderer is asked for. SDL_RENDER_DRIVER=opengl tries GL,
+# drawn by the processor under Xvfb, as a card would draw it.
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 if [[ -z ${SDL_RENDER_DRIVER:-} ]] && { compgen -G '/dev/dri/renderD*' || [[ -e /dev/nvidia0 ]]; } >/dev/null; then
     export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
@@ -82,6 +83,9 @@ start_game() {
     env --default-signal=INT "$game" --debug --language English --data-dir "$work/data" "$@" >>"$log" 2>&1 &
     game_pid=$!
     poll "the window" answers
+    # A test of GL must not pass on the game's own drawing.
+    [[ ${SDL_RENDER_DRIVER:-} != opengl ]] || grep -q '^debug: drawing with opengl$' "$log" ||
+        fail "the game does not draw with GL"
     wait_frames 2
 }
 
@@ -110,9 +114,12 @@ look() {
 
 fact() { awk -v name="$1" '$1 == name { print $2 }' "$scene"; }
 
-# Prints "x y free|covered" for the first active object of that name, the level's before the panels'.
+# Prints "x y free|covered" for the first active object of that name, the level's before the panels'. A name may hold
+# spaces, so the path is all that follows the fourth field.
 object() {
-    awk -v pattern="/${1//\//(/.*)?/}\$" '$1 == "object" && $5 ~ pattern { print $2, $3, $4; found = 1; exit }
+    awk -v pattern="/${1//\//(/.*)?/}\$" '$1 == "object" {
+            path = $0; sub(/^([^ ]+ ){4}/, "", path)
+            if (path ~ pattern) { print $2, $3, $4; found = 1; exit } }
         END { exit !found }' "$scene"
 }
 
