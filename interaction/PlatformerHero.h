@@ -22,6 +22,11 @@ protected:
     virtual void Arrive() { Win(player->Object().Position()); }
     /// The jump that was asked for, if she stands, and the braking.
     void StepHero();
+    /// Holds her where she meets the water, with a splash, so that her fall stays in sight above the walk buttons.
+    void Splash();
+    /// Puts her down at the foot of `ground` (her goal, say) and has her hop for joy there, rather than freeze
+    /// mid-jump where the win found her.
+    void Cheer(SceneObject ground);
 
     Ref<RigidBody> player;
     float MoveSpeed = 2.2f;
