@@ -51,8 +51,8 @@ void PlatformerHero::Cheer(SceneObject ground) {
     player->Stop();
     player->simulated = false;
     const SceneObject hero = player->Object();
-    hero.SetPosition({hero.Position().x, ground.Position().y});
-    hero.TweenLocalY(hero.LocalPosition().y + 0.3f, 0.25f).SetLoops(Forever, LoopType::Yoyo);
+    hero.SetPosition(ground.Position() - Vec2{0.45f * Object().Scale().x, 0});
+    hero.TweenLocalY(hero.LocalPosition().y + 0.2f, 0.22f).SetLoops(Forever, LoopType::Yoyo);
 }
 
 namespace {

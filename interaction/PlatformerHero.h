@@ -24,8 +24,8 @@ protected:
     void StepHero();
     /// Holds her where she meets the water, with a splash, so that her fall stays in sight above the walk buttons.
     void Splash();
-    /// Puts her down at the foot of `ground` (her goal, say) and has her hop for joy there, rather than freeze
-    /// mid-jump where the win found her.
+    /// Puts her down beside `ground` (her goal, say), on its left where she comes from, and has her hop for joy there,
+    /// rather than freeze mid-jump in front of it where the win found her.
     void Cheer(SceneObject ground);
 
     Ref<RigidBody> player;
