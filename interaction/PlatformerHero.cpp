@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Runtime.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
 
@@ -37,6 +38,21 @@ bool PlatformerHero::IsOnGround() const { return player->IsTouchingLayer(GroundL
 void PlatformerHero::StepHero() {
     if (std::exchange(jumpPress, false) && IsOnGround()) player->velocity.y = JumpPower;
     player->velocity.x = Lerp(player->velocity.x, 0.f, PhysicsStepTime * 10);
+}
+
+void PlatformerHero::Splash() {
+    player->Stop();
+    player->simulated = false;
+    player->Object().Get<SpriteRenderer>()->SetEnabled(false);
+    player->Object().Child("Splashed").Show();
+}
+
+void PlatformerHero::Cheer(SceneObject ground) {
+    player->Stop();
+    player->simulated = false;
+    const SceneObject hero = player->Object();
+    hero.SetPosition(ground.Position() - Vec2{0.45f * Object().Scale().x, 0});
+    hero.TweenLocalY(hero.LocalPosition().y + 0.2f, 0.22f).SetLoops(Forever, LoopType::Yoyo);
 }
 
 namespace {

@@ -22,6 +22,11 @@ protected:
     virtual void Arrive() { Win(player->Object().Position()); }
     /// The jump that was asked for, if she stands, and the braking.
     void StepHero();
+    /// Holds her where she meets the water, with a splash, so that her fall stays in sight above the walk buttons.
+    void Splash();
+    /// Puts her down beside `ground` (her goal, say), on its left where she comes from, and has her hop for joy there,
+    /// rather than freeze mid-jump in front of it where the win found her.
+    void Cheer(SceneObject ground);
 
     Ref<RigidBody> player;
     float MoveSpeed = 2.2f;

@@ -34,7 +34,7 @@ class Level100 final : public BaseLevel {
     void OnUpdate(float) override {
         const bool pressed = _window.Get<SlideController>()->isSelected;
         if (std::exchange(windowPressed, pressed) && !pressed && !IsDecided()) {
-            rattle.Start([this] { return _window.TweenLocalX(windowHome + 0.08f, 0.08f); });
+            rattle.Start([this] { return _window.TweenLocalX(windowHome + 0.18f, 0.12f); });
         }
     }
 

@@ -32,6 +32,17 @@ class Level37 final : public PlatformerHero {
         };
     }
 
+    void Fall() override {
+        if (IsDecided()) return;
+        Splash();
+        PlatformerHero::Fall();
+    }
+
+    void Arrive() override {
+        PlatformerHero::Arrive();
+        Cheer(Object().Child(goal));
+    }
+
     void HoldEvent(SceneObject button) override {
         isHold = true;
         PlatformerHero::HoldEvent(button);

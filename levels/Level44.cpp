@@ -65,6 +65,8 @@ class Level44 final : public BaseLevel {
     void Feed() {
         sleepGirl.SetSprite(girlSprites.at(Awake));
         meat.TweenLocalPosition({-0.251f, -1.347f}, 0.1f);
+        // Turned across her mouth, bone to one hand and meat to the other, it is held rather than floating there.
+        meat.TweenAngle(-40, 0.1f);
         Enable<DragController>(meat, false);
         Win(meat.Position());
     }

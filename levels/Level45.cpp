@@ -22,6 +22,11 @@ class Level45 final : public SharkLevel {
         DragHappen += [this](SceneObject) { Shake(); };
     }
 
+    void Arrive() override {
+        SharkLevel::Arrive();
+        Cheer(Object().Child(goal));
+    }
+
     void Shake() {
         Cloud.SetLocalY(std::clamp(Cloud.LocalPosition().y, -0.5f, 4.f));
         if (Length(Input::Touches().front().delta) <= 1) return;

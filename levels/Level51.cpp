@@ -34,7 +34,16 @@ class Level51 final : public PlatformerHero {
         for (const SceneObject part : {other, _bridge_1}) part.Get<RigidBody>()->type = BodyType::Dynamic;
     }
 
-    void Arrive() override { Win(Origin); }
+    void Fall() override {
+        if (IsDecided()) return;
+        Splash();
+        PlatformerHero::Fall();
+    }
+
+    void Arrive() override {
+        Win(Origin);
+        Cheer(Object().Child(goal));
+    }
 
     SceneObject _bridge;
     SceneObject _bridge_1;

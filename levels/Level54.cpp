@@ -29,6 +29,7 @@ class Level54 final : public PlatformerHero {
 
     void OnPhysicsStep(float dt) override {
         if (!isBurning) MakeFire(dt);
+        SettleLog();
         StepHero();
     }
 
@@ -49,24 +50,40 @@ class Level54 final : public PlatformerHero {
         _fire.Parent().Get<RigidBody>()->type = BodyType::Dynamic;
     }
 
+    // The burnt log comes to rest on the path, not through it; she walks past in front of it.
+    void SettleLog() const {
+        const SceneObject log = _fire.Parent();
+        const auto body = log.Get<RigidBody>();
+        if (body->type != BodyType::Dynamic || log.LocalPosition().y > LogRestY) return;
+        body->Stop();
+        body->type = BodyType::Kinematic;
+        log.SetLocalY(LogRestY);
+    }
+
     void ColliderEvent(SceneObject hero, SceneObject other) override {
         PlatformerHero::ColliderEvent(hero, other);
         if (other == _ice_1 && !IsDecided()) Fall();
         if (other == _ice && ClaimFailure()) StartRoutine(Slip(hero));
     }
 
-    // The snow gives way under her, and she drops behind the ground into the water below.
+    // The snow gives way under her, and she drops behind the ground into the water below. The drop is measured from
+    // where she stands, so that on no screen does she rise first.
     Routine Slip(SceneObject hero) {
         player->simulated = false;
         hole.SetLocalX(hero.LocalPosition().x);
         hole.Show();
-        co_await hero.TweenY(-1, 0.5f);
+        co_await hero.TweenLocalY(hero.LocalPosition().y - 0.2f, 0.5f);
         hero.SetSortingOrder(4);
-        co_await hero.TweenY(-5.8f, 0.5f);
+        co_await hero.TweenLocalY(-6.4f, 0.5f);
         Fall();
     }
 
-    void Arrive() override { Win(Origin); }
+    void Arrive() override {
+        Win(Origin);
+        Cheer(Object().Child(goal));
+    }
+
+    static constexpr float LogRestY = -1.15f;
 
     SceneObject _fire;
     SceneObject _ice;

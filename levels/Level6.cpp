@@ -2,6 +2,7 @@
 
 #include "interaction/LevelKit.h"
 #include "interaction/ScratchMask.h"
+#include "interaction/Wobble.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ class Level6 final : public BaseLevel {
 
     /// A press on the glasses reaches the root too. While the hat is on, it wobbles: that is what is in the way.
     void OnPointerDown(Pointer&) override {
-        if (eraseMask->isEndEraser && !HasWon()) StartRoutine(Wobble());
-    }
-
-    Routine Wobble() {
-        for (const float angle : {7.f, -6.f, 3.f, 0.f}) co_await Hat.TweenAngle(angle, 0.08f);
+        if (eraseMask->isEndEraser && !HasWon()) wobble.Start([this] { return Hat.TweenAngle(7, 0.08f); });
     }
 
     void OnStart() override {
@@ -35,6 +32,7 @@ class Level6 final : public BaseLevel {
     SceneObject GirlSleep;
     Ref<EraseMask> eraseMask;
     SceneObject Hat;
+    Wobble wobble;
 };
 
 REGISTER_COMPONENT(Level6);

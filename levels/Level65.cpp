@@ -39,6 +39,8 @@ class Level65 final : public BaseLevel {
         } else if (roach == cockroach_Small) {
             Enable<DragController>(tool, false);
             Win(tool.Position());
+            // Where the finger let it touch, it comes down on the cockroach itself.
+            tool.TweenPosition(roach.Position() + Vec2{0, -0.2f}, 0.12f);
         }
     }
 

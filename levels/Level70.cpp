@@ -34,10 +34,26 @@ class Level70 final : public PlatformerHero {
         };
     }
 
-    void ColliderEvent(SceneObject, SceneObject other) override {
-        if (other.Name() == "DeadZone") Fall();
-        if (other.Name() == "Home" && homeinGround) Win(Origin);
+    void ColliderEvent(SceneObject own, SceneObject other) override {
+        if (other.Name() == "DeadZone") Sink(own);
+        if (other.Name() == "Home" && homeinGround && !IsDecided()) {
+            Win(Origin);
+            Cheer(other.Child(0));
+        }
         if (other.Name() == "Ground") Land();
+    }
+
+    // Whatever meets the water stops in it, in sight above the walk buttons; the house settles a little deeper.
+    void Sink(SceneObject sunk) {
+        if (IsDecided()) return;
+        if (sunk == player->Object()) {
+            Splash();
+        } else {
+            _homeRd->Stop();
+            _homeRd->type = BodyType::Kinematic;
+            sunk.TweenLocalY(sunk.LocalPosition().y - 0.25f, 0.5f);
+        }
+        Fall();
     }
 
     void Land() {

@@ -20,7 +20,11 @@ class Level79 final : public PlatformerHero {
         f("CiphererIndex", CiphererIndex);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.83f, .wide = 1.33f}); }
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = 1, .narrow = 0.83f, .wide = 1.33f});
+        // The keypad does not shrink with the scene, or on a narrow screen its keys would be less than a finger.
+        cipherer.SetScale(1 / std::min(1.f, Object().Scale().x));
+    }
 
     void OnStart() override {
         PlatformerHero::OnStart();

@@ -3,6 +3,7 @@
 #include "interaction/LevelKit.h"
 #include "interaction/PointRaycast.h"
 #include "interaction/SlideMove.h"
+#include "interaction/Wobble.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class Level86 final : public BaseLevel {
 
     Vec2 AboveFlower() const { return _flower.LocalPosition() + Vec2{0, 1}; }
 
-    // A tap on the shut door only rattles it in its frame: it opens by sliding.
+    // A tap on the shut door only jolts it along its runner, the way it slides, and back: it opens by sliding.
     void RattleOnTap() {
         if (Input::PointerDown()) {
             doorPressed = !isOpwn && PointRaycast() == _door;
@@ -56,15 +57,9 @@ class Level86 final : public BaseLevel {
         }
         if (!Input::PointerUp() || !doorPressed) return;
         doorPressed = false;
-        if (!isOpwn && !rattling && Distance(Input::PointerWorld(), pressedAt) < 0.3f) StartRoutine(Rattle());
-    }
-
-    Routine Rattle() {
-        rattling = true;
-        const float x = _door.LocalPosition().x;
-        for (const float dx : {0.07f, -0.07f, 0.05f, -0.03f}) co_await _door.TweenLocalX(x + dx, 0.05f);
-        co_await _door.TweenLocalX(x, 0.04f);
-        rattling = false;
+        if (!isOpwn && Distance(Input::PointerWorld(), pressedAt) < 0.3f) {
+            rattle.Start([this] { return _door.TweenLocalX(_door.LocalPosition().x - 0.18f, 0.12f); });
+        }
     }
 
     void OpenDoor() {
@@ -129,7 +124,7 @@ class Level86 final : public BaseLevel {
     SlideMove slide{.normalise = SlideMove::Normalise::ByHeight, .xLimits = Vec2{BallHome, BallEnd}};
     bool _catMove = false;
     bool doorPressed = false;
-    bool rattling = false;
+    Wobble rattle;
     Vec2 pressedAt;
     bool isOpwn = false;
     bool _beeMove = false;     ///< It flies towards the flower.

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/storage/Resources.h"
 #include "tools/play/Stage.h"
 
 using testing::AllOf;
@@ -61,4 +65,37 @@ TEST(LayoutCheckTest, LetsWhatIsMarkedReachPastTheEdgesButNotUnderTheButtons) {
                       "</Object>",
                       Reference),
                 IsEmpty());
+}
+
+namespace {
+
+/// How large Level79's keys are drawn, with the keypad open.
+float Level79KeyScale(PixelSize screen) {
+    Stage stage;
+    stage.StartAtLevel("Level79");
+    stage.device.screen = screen;
+    stage.Launch();
+    const SceneObject keypad = SceneRoot().Find("Cipherer");
+    keypad.Show();
+    stage.Run(0.1f);
+    return Length(keypad.Child("5").LocalToWorld().x);
+}
+
+}  // namespace
+
+// The check sees a level as it starts; a keypad that opens later must be clear and a finger wide all the same, and
+// on a narrow screen no smaller than on the phone it was drawn for.
+TEST(LayoutCheckTest, FindsLevel79sKeypadAFingerWideOnEveryShape) {
+    std::stringstream original;
+    original << std::ifstream(Resources::DefaultFolder() / "Level/Level79.xml").rdbuf();
+    std::string opened = original.str();
+    const std::string shut = R"(name="Cipherer" pos="0 0.75" active="false")";
+    ASSERT_NE(opened.find(shut), std::string::npos);
+    opened.replace(opened.find(shut), shut.size(), R"(name="Cipherer" pos="0 0.75")");
+    for (const PixelSize screen : EveryShape) {
+        EXPECT_THAT(
+            CheckLevel("Level79", screen, [&](Stage& stage) { stage.ReplaceResource("Level/Level79.xml", opened); }),
+            IsEmpty());
+    }
+    EXPECT_GE(Level79KeyScale(Tallest), Level79KeyScale(Reference) - 0.01f);
 }
