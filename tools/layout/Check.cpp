@@ -28,6 +28,9 @@ constexpr float PaperEdge = 2.82f;
 constexpr int OverPaper = 50;
 /// The panels' finger, in world units.
 constexpr float FingerInWorld = FingerWidth * Camera::Height / Canvas::Height;
+/// The clear space that ad networks ask for between a button and the banner ad, in world units: the common phones
+/// keep 0.6, the tall ones what their levels leave.
+constexpr float BannerGap = 0.5f;
 /// Half a pixel of a small phone, in world units, so that touching edges do not count.
 constexpr float Slack = 0.01f;
 
@@ -205,8 +208,14 @@ std::vector<std::string> CheckPanels(PixelSize screen) {
     const auto check = [&](SceneObject root, const std::string& name) {
         const std::string owner = fmt::format("{} on {}", name, ShapeName(screen));
         const auto buttons = ButtonsShown(root, &faults, owner);
+        const auto banner = Banner();
         for (auto a = buttons.begin(); a != buttons.end(); ++a) {
             CheckAgainstScreen(faults, owner, a->first, a->second, false);
+            if (const float gap = a->second.min.y - (banner ? banner->max.y : a->second.min.y);
+                banner && gap > -Slack && gap < BannerGap - Slack) {
+                faults.push_back(
+                    fmt::format("{}: {} stands only {:.2f} above the banner", owner, a->first.Name(), gap));
+            }
             for (auto b = std::next(a); b != buttons.end(); ++b) {
                 if (a->first.IsWithin(b->first) || b->first.IsWithin(a->first)) continue;
                 if (Overlap(a->second, b->second)) {
