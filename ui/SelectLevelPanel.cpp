@@ -1,5 +1,8 @@
 #include "ui/SelectLevelPanel.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Canvas.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "ui/PanelKit.h"
@@ -80,12 +83,18 @@ void SelectLevelPanel::SetPostion() const {
             place("TrickBtn", {-8, -590});
             break;
         case ScreenType::Wide:
+            // The arrows shrink with the grid and keep within the trick button's width.
             place("IndexRoot", {45, 185}, 0.72f);
-            place("Pre", {163, 225});
-            place("NextIcon", {-231, 225});
+            place("Pre", {163, 225}, 0.72f);
+            place("NextIcon", {-258, 225}, 0.72f);
             place("TrickBtn", {-8, -380}, 0.72f);
             break;
     }
+    // The bunting spans the top between the corner buttons, however wide the screen.
+    const SceneObject bunting = GetGameObject("Bg");
+    const float across = std::clamp((Canvas::Width() - 220) / bunting.LocalRect().Size().x, 1.f, 1.4f);
+    bunting.SetScale(across);
+    bunting.SetAnchoredPosition({0, 4 - across * bunting.LocalRect().Size().y / 2});
 }
 
 void SelectLevelPanel::SetPage(int pageNum) {

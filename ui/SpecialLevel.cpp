@@ -33,14 +33,30 @@ void SpecialLevel::SetRatio() const {
     // By screen type: normal, narrow, wide.
     constexpr Vec2 overWinPanel[] = {{-9.4f, -142}, {-9.4f, -363}, {-2.1f, -237}};
     constexpr Vec2 overLevelSelect[] = {{-2.1f, -354}, {-2.1f, -443}, {13, -296}};
+    constexpr float height = 225.9933f;
     // Laid out as the screen below, so that these places are in step with it.
     const UIManager& ui = *UIManager::Instance;
     const SceneObject below =
         taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
-    GetUIComponent<CanvasFit>("Fit")->Apply(below.Child("Fit").Get<CanvasFit>()->Rule());
-    const int screen = static_cast<int>(ScreenManager::Instance->screenType);
-    SpecialLevelScrollView.SetAnchoredPosition(taNum == FromWinPanel ? overWinPanel[screen] : overLevelSelect[screen]);
-    SpecialLevelScrollView.SetSize({taNum == FromWinPanel ? 434.117f : 633.6899f, 225.9933f});
+    const auto& belowFit = *below.Child("Fit").Get<CanvasFit>();
+    GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Rule());
+    const ScreenType screen = ScreenManager::Instance->screenType;
+    Vec2 place =
+        taNum == FromWinPanel ? overWinPanel[static_cast<int>(screen)] : overLevelSelect[static_cast<int>(screen)];
+    Vec2 size{taNum == FromWinPanel ? 434.117f : 633.6899f, height};
+    // Where the screen below is laid out otherwise, the strip keeps clear of what it would cover: above the stacked
+    // buttons of a tall level-complete screen and of the trick progress of a tablet's, which has the room for four
+    // cards; above the level select's trick button.
+    const float belowHalf = below.Child("Fit").LocalRect().Size().y / 2;
+    if (taNum == FromWinPanel && belowFit.IsTall()) place = {0, 652 - belowHalf};
+    if (taNum == FromWinPanel && screen == ScreenType::Wide) {
+        place = {0, 598 - belowHalf};
+        size.x = 690;
+    }
+    if (taNum == FromLevelSelect && screen == ScreenType::Narrow) place.y = -382;
+    if (taNum == FromLevelSelect && screen == ScreenType::Wide) place.y = -193;
+    SpecialLevelScrollView.SetAnchoredPosition(place);
+    SpecialLevelScrollView.SetSize(size);
     // The view has changed its width, and its content must stay within it.
     const auto view = GetUIComponent<ScrollView>("Viewport");
     view->ScrollTo(view->content.Child(0));
