@@ -90,11 +90,14 @@ void SelectLevelPanel::SetPostion() const {
             place("TrickBtn", {-8, -380}, 0.72f);
             break;
     }
-    // The bunting spans the top between the corner buttons, however wide the screen.
+    // The bunting spans the top between the corner buttons, however wide the screen; its flags grow less than its
+    // string, so that they do not come down on the grid.
     const SceneObject bunting = GetGameObject("Bg");
-    const float across = std::clamp((Canvas::Width() - 220) / bunting.LocalRect().Size().x, 1.f, 1.4f);
-    bunting.SetScale(across);
-    bunting.SetAnchoredPosition({0, 4 - across * bunting.LocalRect().Size().y / 2});
+    const Vec2 size = bunting.LocalRect().Size();
+    const float across = std::max((Canvas::Width() - 220) / size.x, 1.f);
+    const float down = std::min(across, 1.15f);
+    bunting.SetScale({across, down});
+    bunting.SetAnchoredPosition({0, 4 - down * size.y / 2});
 }
 
 void SelectLevelPanel::SetPage(int pageNum) {
