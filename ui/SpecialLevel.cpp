@@ -44,17 +44,18 @@ void SpecialLevel::SetRatio() const {
     Vec2 place =
         taNum == FromWinPanel ? overWinPanel[static_cast<int>(screen)] : overLevelSelect[static_cast<int>(screen)];
     Vec2 size{taNum == FromWinPanel ? 434.117f : 633.6899f, height};
-    // Where the screen below is laid out otherwise, the strip keeps clear of what it would cover: above the stacked
-    // buttons of a tall level-complete screen and of the trick progress of a tablet's, which has the room for four
-    // cards; above the level select's trick button.
-    const float belowHalf = below.Child("Fit").LocalRect().Size().y / 2;
-    if (taNum == FromWinPanel && belowFit.IsTall()) place = {0, 652 - belowHalf};
-    if (taNum == FromWinPanel && screen == ScreenType::Wide) {
-        place = {0, 598 - belowHalf};
+    // The strip keeps clear of the buttons that it is opened over where the screen below grows or is laid out
+    // otherwise than on the common phone, and where it grows it shows four cards.
+    const SceneObject belowContent = below.Child("Fit");
+    const float belowHalf = belowContent.LocalRect().Size().y / 2;
+    if (taNum == FromWinPanel && belowFit.IsTall()) {
+        place = {0, 652 - belowHalf};  // above the stacked buttons
+    } else if (taNum == FromWinPanel && belowContent.Scale().x > 1.01f) {
+        place = {0, 598 - belowHalf};  // above the trick progress
         size.x = 690;
+    } else if (taNum == FromLevelSelect && screen != ScreenType::Normal) {
+        place.y = screen == ScreenType::Narrow ? -382 : -193;  // above the trick button
     }
-    if (taNum == FromLevelSelect && screen == ScreenType::Narrow) place.y = -382;
-    if (taNum == FromLevelSelect && screen == ScreenType::Wide) place.y = -193;
     SpecialLevelScrollView.SetAnchoredPosition(place);
     SpecialLevelScrollView.SetSize(size);
     // The view has changed its width, and its content must stay within it.
