@@ -63,7 +63,7 @@ void TrickInterfacePanel::SetPostion() const {
     back.SetScale(backScale);
     back.SetAnchoredPosition({-half + 16 + backHalf, Canvas::Height / 2 - 64});
     const float titleHalf = half - 16 - 2 * backHalf - 20;
-    GetGameObject("Title").SetSize({2 * titleHalf, 80});
+    GetGameObject("Title").SetSize({2 * titleHalf, 92});
 }
 
 void TrickInterfacePanel::SetPage() {
