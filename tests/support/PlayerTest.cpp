@@ -4,15 +4,17 @@
 
 #include <fstream>
 
+#include "engine/storage/Resources.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 /// What went wrong, or "passed".
-std::string Play(std::string_view script) {
+std::string Play(std::string_view script, const std::filesystem::path& resources = {}) {
     const TempFolder folder;
     std::ofstream(folder.path / "try.play") << script;
-    const PlayOptions options;
+    PlayOptions options;
+    options.resources = resources;
     Album album;
     album.folder = folder.path;
     return Player(options, album).Play(folder.path / "try.play").value_or("passed");
@@ -54,4 +56,32 @@ TEST(PlayerTest, WhatAPersonCannotDoOrTheToolCannotReadFailsAtItsLine) {
         {"level Level1", "expected an action"},
     };
     for (const auto& [script, message] : failures) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
+}
+
+TEST(PlayerTest, AnErrorThatTheScriptDoesNotExpectFailsItAtItsLine) {
+    // The game's data, but for one sound cut short.
+    const TempFolder data;
+    const auto original = Resources::DefaultFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(original)) {
+        if (entry.path().filename() != "sound")
+            create_directory_symlink(entry.path(), data.path / entry.path().filename());
+    }
+    create_directory(data.path / "sound");
+    for (const auto& entry : std::filesystem::directory_iterator(original / "sound")) {
+        create_symlink(entry.path(), data.path / "sound" / entry.path().filename());
+    }
+    std::filesystem::remove(data.path / "sound/right.wav");
+    std::ofstream(data.path / "sound/right.wav") << "RIFF";
+
+    const std::pair<const char*, const char*> outcomes[] = {
+        {"wait 1", ":1: expected no error, the game logged: "},
+        {"expect logged right.wav\nwait 1\nexpect logged \"not the\"", "passed"},
+        {"expect logged right.wav\nwait 1\nexpect logged wrong.wav", ":3: expected logged wrong.wav"},
+        {"expect logged wrong.wav\nwait 1", ":2: expected no error, the game logged: "},
+    };
+    for (const auto& [script, outcome] : outcomes) {
+        EXPECT_THAT(Play(script, data.path), testing::HasSubstr(outcome)) << script;
+    }
+    EXPECT_THAT(Play("expect logged right.wav\nwait 1"),
+                testing::HasSubstr(":2: expected the game to log an error with \"right.wav\""));
 }

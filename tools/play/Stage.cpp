@@ -112,10 +112,19 @@ void Stage::Frame() {
     if (frameTimes)
         frameTimes->push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (!errors.empty()) throw Failure("expected no error, the game logged: " + std::exchange(errors, {}).front());
+    CheckErrors();
     if (deadline && device.Frames() >= *deadline) {
         deadline.reset();
         throw DeadlineReached{};
+    }
+}
+
+void Stage::CheckErrors() {
+    for (std::string& error : std::exchange(errors, {})) {
+        const auto expects = [&](const std::string& part) { return error.find(part) != std::string::npos; };
+        if (!std::ranges::any_of(expectedErrors, expects))
+            throw Failure("expected no error, the game logged: " + error);
+        expectedLogged.push_back(std::move(error));
     }
 }
 
