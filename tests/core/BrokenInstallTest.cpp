@@ -87,7 +87,9 @@ TEST_F(BrokenInstallTest, AHalfTemplateIsNamedInThePlayersLanguageUntilTheLevelI
 TEST_F(BrokenInstallTest, AMissingStringsFileIsOneNoticeThroughManyLevels) {
     stage.ReplaceResource("Xml/Zephyrix.xml", "");
     std::filesystem::remove(stage.options.engine.resources / "Xml/Zephyrix.xml");
-    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder>" + Repeated("<L id='Level1'/>", 5) + "</LevelOrder>");
+    stage.ReplaceResource("Xml/LevelOrder1.xml",
+                          "<LevelOrder><L id='Level1'/><L id='Level2'/><L id='Level3'/>"
+                          "<L id='Level4'/><L id='Level5'/></LevelOrder>");
     ExpectReportedOnce("Xml/Zephyrix.xml");
     std::set<std::string> notices;
     for (int position = 1; position <= 5; ++position) {
