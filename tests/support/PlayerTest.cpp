@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "engine/storage/Resources.h"
 #include "tests/support/TempFolder.h"
@@ -58,21 +60,34 @@ TEST(PlayerTest, WhatAPersonCannotDoOrTheToolCannotReadFailsAtItsLine) {
     for (const auto& [script, message] : failures) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
 }
 
-TEST(PlayerTest, AnErrorThatTheScriptDoesNotExpectFailsItAtItsLine) {
-    // The game's data, but for one sound cut short.
-    const TempFolder data;
-    const auto original = Resources::DefaultFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(original)) {
-        if (entry.path().filename() != "sound")
-            create_directory_symlink(entry.path(), data.path / entry.path().filename());
+/// Makes `folder` the game's data, but for the files given, which hold what is given instead.
+void DamagedData(const std::filesystem::path& folder, const std::map<std::string, std::string>& damaged) {
+    namespace fs = std::filesystem;
+    const fs::path original = Resources::DefaultFolder();
+    const auto mirror = [](const fs::path& from, const fs::path& to) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            create_symlink(canonical(entry.path()), to / entry.path().filename());
+        }
+    };
+    mirror(original, folder);
+    for (const auto& [path, content] : damaged) {
+        fs::path at = folder;
+        for (const fs::path& part : fs::path(path)) {
+            at /= part;
+            if (!is_symlink(at) || !is_directory(at)) continue;
+            const fs::path target = read_symlink(at);
+            remove(at);
+            create_directory(at);
+            mirror(target, at);
+        }
+        remove(at);
+        std::ofstream(at, std::ios::binary) << content;
     }
-    create_directory(data.path / "sound");
-    for (const auto& entry : std::filesystem::directory_iterator(original / "sound")) {
-        create_symlink(entry.path(), data.path / "sound" / entry.path().filename());
-    }
-    std::filesystem::remove(data.path / "sound/right.wav");
-    std::ofstream(data.path / "sound/right.wav") << "RIFF";
+}
 
+TEST(PlayerTest, AnErrorThatTheScriptDoesNotExpectFailsItAtItsLine) {
+    const TempFolder data;
+    DamagedData(data.path, {{"sound/right.wav", "RIFF"}});
     const std::pair<const char*, const char*> outcomes[] = {
         {"wait 1", ":1: expected no error, the game logged: "},
         {"expect logged right.wav\nwait 1\nexpect logged \"not the\"", "passed"},
@@ -84,4 +99,16 @@ TEST(PlayerTest, AnErrorThatTheScriptDoesNotExpectFailsItAtItsLine) {
     }
     EXPECT_THAT(Play("expect logged right.wav\nwait 1"),
                 testing::HasSubstr(":2: expected the game to log an error with \"right.wav\""));
+}
+
+TEST(PlayerTest, APictureOnTheScreenThatCannotBeReadFailsTheScript) {
+    std::ostringstream picture;
+    picture << std::ifstream(Resources::DefaultFolder() / "art/rooms/bed.png", std::ios::binary).rdbuf();
+    // Of the same size, so that only reading it can tell.
+    std::string damaged = picture.str();
+    damaged.replace(0, 8, "notapng!");
+    const TempFolder data;
+    DamagedData(data.path, {{"art/rooms/bed.png", damaged}});
+    EXPECT_THAT(Play("wait 0.1", data.path),
+                testing::HasSubstr(":1: expected no error, the game logged: Cannot decode"));
 }

@@ -106,6 +106,7 @@ void Player::Run(std::span<const Command> commands) {
             if (!Act(verb, words) && !Check(verb, words, command)) {
                 throw Failure(fmt::format("expected a command, found \"{}\"", verb));
             }
+            stage.ReadShownPictures();
         }
         words.Finish();
     }

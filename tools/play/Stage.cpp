@@ -8,6 +8,7 @@
 #include "core/BaseLevel.h"
 #include "core/LevelManager.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Texture.h"
 #include "tools/play/Script.h"
 #include "ui/InfoPanel.h"
 #include "ui/UIManager.h"
@@ -126,6 +127,13 @@ void Stage::CheckErrors() {
             throw Failure("expected no error, the game logged: " + error);
         expectedLogged.push_back(std::move(error));
     }
+}
+
+void Stage::ReadShownPictures() {
+    for (const Batch& batch : game->engine.Draw().batches) {
+        if (batch.texture) batch.texture->Level(0);
+    }
+    CheckErrors();
 }
 
 void Stage::Run(float seconds) {

@@ -52,6 +52,8 @@ public:
     std::vector<std::string> expectedLogged;
     /// Throws Failure for an error that the script did not expect.
     void CheckErrors();
+    /// Reads the pictures on the screen, as the window would, so that one that cannot be read is reported.
+    void ReadShownPictures();
     bool printLog = false;
     /// Frame throws DeadlineReached, once, when the device has counted this many.
     std::optional<long> deadline;
