@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -15,12 +16,16 @@ struct ResourceError : std::runtime_error {
     std::filesystem::path file;
 };
 
-/// After an open that failed: when the system has run out of open files, the file is not to blame, so this throws
-/// std::system_error saying so instead.
-inline void ThrowIfOutOfFiles(const std::filesystem::path& file) {
-    if (errno != EMFILE && errno != ENFILE) return;
-    throw std::system_error(errno, std::generic_category(),
-                            "Cannot open " + file.string() + ": too many files are open at once");
+/// What to say when an open failed with `error` because the system has run out of open files, or nothing: then the
+/// file is not to blame.
+inline std::optional<std::string> OutOfFiles(const std::filesystem::path& file, int error = errno) {
+    if (error != EMFILE && error != ENFILE) return std::nullopt;
+    return "Cannot open " + file.string() + ": too many files are open at once";
+}
+
+/// Throws std::system_error with OutOfFiles's message, if it has one.
+inline void ThrowIfOutOfFiles(const std::filesystem::path& file, int error = errno) {
+    if (const auto message = OutOfFiles(file, error)) throw std::system_error(error, std::generic_category(), *message);
 }
 
 /// A script used a dead handle or something that is not there. The engine logs it and abandons that one callback.

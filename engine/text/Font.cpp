@@ -12,6 +12,7 @@
 
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/draw/SdlHandle.h"
 #include "engine/text/Utf8.h"
 
@@ -136,6 +137,7 @@ void Font::CheckFiles() {
 
 void Font::CheckFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    const int openError = in.is_open() ? 0 : errno;
     std::string start(4, '\0');
     in.read(start.data(), std::ssize(start));
     // TrueType, OpenType, a collection of faces, and Apple's TrueType.
@@ -159,7 +161,7 @@ void Font::CheckFile(const std::filesystem::path& file) {
         if (!directories.empty()) return;
     }
     const auto size = std::filesystem::file_size(file, missing);
-    ThrowIfOutOfFiles(file);
+    ThrowIfOutOfFiles(file, openError);
     throw ResourceError(file, fmt::format("The font {} {}", file.string(),
                                           missing     ? "is missing"
                                           : size == 0 ? "is empty"
@@ -169,8 +171,15 @@ void Font::CheckFile(const std::filesystem::path& file) {
 
 Font::Font(const char* file, int index) : face(std::make_unique<Face>()) {
     face->file = file;
+    errno = 0;
     face->font = TTF_OpenFontIndex(file, 12, index);
-    if (!face->font) BrokenFiles::Report(file, fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+    if (!face->font) {
+        if (const auto outOfFiles = OutOfFiles(file)) {
+            Log::Error("{}", *outOfFiles);
+        } else {
+            BrokenFiles::Report(file, fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+        }
+    }
     if (face->font) TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
