@@ -121,8 +121,9 @@ void NoticePanel::OnUpdate(float) {
 void NoticePanel::Show() { Tell({Translate(CannotSave), SavingSeconds, 1}); }
 
 NoticePanel::Notice NoticePanel::Broken(const std::filesystem::path& file) {
-    if (file.empty())
+    if (file.empty()) {
         return {fmt::format("{}\n{}", Translate(BrokenInstall), Translate(Reinstall)), BrokenSeconds, 2, file};
+    }
     return {fmt::format("{}\n{}\n{}", Translate(BrokenFile), Shown(file), Translate(Reinstall)), BrokenSeconds, 3,
             file};
 }
