@@ -67,7 +67,7 @@ TEST_F(BrokenInstallTest, AHalfTemplateIsNamedInThePlayersLanguageUntilTheLevelI
     // The empty level keeps saying why, long after a card would have gone, and the skip stays within reach.
     stage.Run(20);
     EXPECT_EQ(Notice(),
-              "ゲームのファイルが見つからないか壊れています：\nLevel/Level1.xml\nゲームを再インストールしてください。");
+              "ゲームのファイルが壊れています：\nLevel/Level1.xml\nゲームを再インストールしてください。");
     EXPECT_TRUE(Place(stage, "MainPanel/NextLevel").IsReachable());
     LevelManager::Instance->RestartLevel();
     stage.Run(20);
