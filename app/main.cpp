@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/Application.h"
+#include "app/FatalError.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) try {
@@ -17,6 +18,6 @@ int main(int argc, char** argv) try {
     std::fflush(nullptr);
     std::_Exit(0);
 } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
+    ShowFatalError(error.what());
     return 1;
 }

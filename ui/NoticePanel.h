@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ui/UIPanel.h"
@@ -20,8 +22,11 @@ private:
         std::string text;
         float seconds;
         int lines;
+        /// For a broken file: that file, empty where no one file is to blame.
+        std::optional<std::filesystem::path> file;
     };
 
+    static Notice Broken(const std::filesystem::path& file);
     void Tell(const Notice& notice);
     Routine Cycle(float seconds);
 
@@ -29,5 +34,6 @@ private:
     std::deque<Notice> waiting;
     bool toldOfSaving = false;
     std::size_t brokenTold = 0;
-    bool telling = false;
+    /// The notice on the card.
+    std::optional<Notice> current;
 };

@@ -3,16 +3,20 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
+#include <sstream>
 
+#include "engine/storage/Resources.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 /// What went wrong, or "passed".
-std::string Play(std::string_view script) {
+std::string Play(std::string_view script, const std::filesystem::path& resources = {}) {
     const TempFolder folder;
     std::ofstream(folder.path / "try.play") << script;
-    const PlayOptions options;
+    PlayOptions options;
+    options.resources = resources;
     Album album;
     album.folder = folder.path;
     return Player(options, album).Play(folder.path / "try.play").value_or("passed");
@@ -54,4 +58,57 @@ TEST(PlayerTest, WhatAPersonCannotDoOrTheToolCannotReadFailsAtItsLine) {
         {"level Level1", "expected an action"},
     };
     for (const auto& [script, message] : failures) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
+}
+
+/// Makes `folder` the game's data, but for the files given, which hold what is given instead.
+void DamagedData(const std::filesystem::path& folder, const std::map<std::string, std::string>& damaged) {
+    namespace fs = std::filesystem;
+    const fs::path original = Resources::DefaultFolder();
+    const auto mirror = [](const fs::path& from, const fs::path& to) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            create_symlink(canonical(entry.path()), to / entry.path().filename());
+        }
+    };
+    mirror(original, folder);
+    for (const auto& [path, content] : damaged) {
+        fs::path at = folder;
+        for (const fs::path& part : fs::path(path)) {
+            at /= part;
+            if (!is_symlink(at) || !is_directory(at)) continue;
+            const fs::path target = read_symlink(at);
+            remove(at);
+            create_directory(at);
+            mirror(target, at);
+        }
+        remove(at);
+        std::ofstream(at, std::ios::binary) << content;
+    }
+}
+
+TEST(PlayerTest, AnErrorThatTheScriptDoesNotExpectFailsItAtItsLine) {
+    const TempFolder data;
+    DamagedData(data.path, {{"sound/right.wav", "RIFF"}});
+    const std::pair<const char*, const char*> outcomes[] = {
+        {"wait 1", ":1: expected no error, the game logged: "},
+        {"expect logged right.wav\nwait 1\nexpect logged \"not the\"", "passed"},
+        {"expect logged right.wav\nwait 1\nexpect logged wrong.wav", ":3: expected logged wrong.wav"},
+        {"expect logged wrong.wav\nwait 1", ":2: expected no error, the game logged: "},
+    };
+    for (const auto& [script, outcome] : outcomes) {
+        EXPECT_THAT(Play(script, data.path), testing::HasSubstr(outcome)) << script;
+    }
+    EXPECT_THAT(Play("expect logged right.wav\nwait 1"),
+                testing::HasSubstr(":2: expected the game to log an error with \"right.wav\""));
+}
+
+TEST(PlayerTest, APictureOnTheScreenThatCannotBeReadFailsTheScript) {
+    std::ostringstream picture;
+    picture << std::ifstream(Resources::DefaultFolder() / "art/rooms/bed.png", std::ios::binary).rdbuf();
+    // Of the same size, so that only reading it can tell.
+    std::string damaged = picture.str();
+    damaged.replace(0, 8, "notapng!");
+    const TempFolder data;
+    DamagedData(data.path, {{"art/rooms/bed.png", damaged}});
+    EXPECT_THAT(Play("wait 0.1", data.path),
+                testing::HasSubstr(":1: expected no error, the game logged: Cannot decode"));
 }

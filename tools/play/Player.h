@@ -18,6 +18,8 @@ struct PlayOptions {
     bool solutionOnly = false;
     bool printLog = false;
     std::vector<double>* frameTimes = nullptr;
+    /// The game's data folder; empty for the one beside the program.
+    std::filesystem::path resources;
 };
 
 /// Plays one script. It reaches the game only through the device, so what it can do a person can do.
