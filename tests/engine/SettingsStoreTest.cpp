@@ -445,6 +445,9 @@ TEST_F(SettingsStoreTest, AFileThatCouldNotBeWrittenSavesAgainOnceItCan) {
         chmod(file.c_str(), 0400);
         SettingsStore(folder).SetInt("LevelNum", 8);
         chmod(file.c_str(), 0600);
+        // As a read-only launch of an earlier version left it.
+        std::ofstream(file.string() + "-shm") << std::string(32768, '\0');
+        chmod((file.string() + "-shm").c_str(), 0400);
         {
             SettingsStore store(folder);
             store.SetInt("LevelNum", 9);
