@@ -17,6 +17,10 @@ bool MakeFolders(const std::filesystem::path& folder) {
 void MakeFile(const std::filesystem::path& file) {
     const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0) close(made);
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        chmod(file.c_str(), status.st_mode & S_IRWXU);
+    }
 }
 
 bool IsOdd(const std::filesystem::path& file) {

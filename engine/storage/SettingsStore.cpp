@@ -281,28 +281,30 @@ struct SettingsStore::State {
         }
     }
 
-    /// Opens the file; one that is damaged is set aside, and every row that it or the copy of the last good file
-    /// still gives goes into a new one.
+    /// Opens the file; one that is damaged, or is no file at all, is set aside, and every row that it or the copy of
+    /// the last good file still gives goes into a new one.
     Values OpenOrStartFresh(std::chrono::milliseconds patience) {
+        std::string damage = "it is not a regular file";
         try {
-            return Open(patience);
+            if (!PrivateFiles::IsOdd(file)) return Open(patience);
         } catch (const DatabaseError& error) {
             if (error.kind != DatabaseError::Kind::Damaged) throw;
-            const Salvage salvage(file, Database::Access::ReadWrite);
-            Values kept = ReadWithoutWriting(Copy());
-            const std::size_t fromCopy = kept.size();
-            Merge(kept, salvage.values);
-            const auto aside = SetAside();
-            if (!aside) throw;
-            Log::Warning(
-                "{0} is damaged ({1}); it is kept as {2}, and what could be read of it is carried into a new {0}: "
-                "{3}; the copy of the last good file gave {4} settings",
-                file, error.what(), *aside, salvage.Lost(), fromCopy);
-            damaged = true;
-            Open(patience);
-            for (const auto& [key, value] : kept) unsaved.insert(key);
-            return kept;
+            damage = error.what();
         }
+        const Salvage salvage(file, Database::Access::ReadWrite);
+        Values kept = ReadWithoutWriting(Copy());
+        const std::size_t fromCopy = kept.size();
+        Merge(kept, salvage.values);
+        const auto aside = SetAside();
+        if (!aside) throw DatabaseError(DatabaseError::Kind::Damaged, damage);
+        Log::Warning(
+            "{0} is damaged ({1}); it is kept as {2}, and what could be read of it is carried into a new {0}: {3}; "
+            "the copy of the last good file gave {4} settings",
+            file, damage, *aside, salvage.Lost(), fromCopy);
+        damaged = true;
+        Open(patience);
+        for (const auto& [key, value] : kept) unsaved.insert(key);
+        return kept;
     }
 
     /// After a start that could not open the file for saving, each save tries again, and then writes everything.

@@ -26,6 +26,8 @@ bool OpenPrivately(const std::filesystem::path& path, std::ofstream& file, std::
     const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made < 0) return false;
     const bool regular = fstat(made, &status) == 0 && S_ISREG(status.st_mode);
+    // As earlier versions of the game left it.
+    if (regular && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) fchmod(made, status.st_mode & S_IRWXU);
     close(made);
     if (regular) file.open(path, mode);
     return regular;

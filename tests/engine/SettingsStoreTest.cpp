@@ -508,7 +508,7 @@ TEST_F(SettingsStoreTest, ADamagedLogIsToldOf) {
     EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("-wal is damaged")));
 }
 
-TEST_F(SettingsStoreTest, SomethingOtherThanAFileInTheStoresPlaceIsRefused) {
+TEST_F(SettingsStoreTest, SomethingOtherThanAFileInTheStoresPlaceIsSetAside) {
     const struct {
         const char* name;
         std::function<void()> make;
@@ -526,9 +526,11 @@ TEST_F(SettingsStoreTest, SomethingOtherThanAFileInTheStoresPlaceIsRefused) {
             store.SetInt("level", 2);
             store.Save();
             const bool told = messages.size() == 1 && messages[0].find("not a regular file") != std::string::npos;
-            if (!store.CannotSave() || !told) _exit(1);
+            if (store.CannotSave() || !store.WasDamaged() || !told) _exit(1);
         }));
-        EXPECT_FALSE(fs::is_regular_file(file)) << "it is left as it is";
+        EXPECT_EQ(SettingsStore(folder).GetInt("level"), 2);
+        EXPECT_TRUE(fs::exists(folder / "settings.db.damaged")) << "it is set aside";
+        EXPECT_FALSE(fs::is_regular_file(folder / "settings.db.damaged"));
     }
 }
 
@@ -548,6 +550,11 @@ TEST_F(SettingsStoreTest, TheStoreIsThePlayersAlone) {
     }
     EXPECT_EQ(fs::status(folder / "inner/settings.db.backup").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(folder / "inner/settings.db", fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::add);
+    SettingsStore(folder / "inner").Save();
+    EXPECT_EQ(fs::status(folder / "inner/settings.db").permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << "as an earlier version left it";
     umask(before);
 }
 

@@ -24,10 +24,15 @@ TEST_F(EventLogTest, TheEventsAreThePlayersAlone) {
         sdk::EventLog log(folder / "inner", {});
         log.Write({sdk::Channel::Ads, "shown", {}});
     }
-    umask(before);
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(folder / "inner").permissions(), fs::perms::owner_all);
-    EXPECT_EQ(fs::status(folder / "inner/events.log").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path file = folder / "inner/events.log";
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    sdk::EventLog(folder / "inner", {});
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << "as an earlier version left it";
+    umask(before);
 }
 
 TEST_F(EventLogTest, AFifoInTheLogsPlaceStopsNothing) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The data folder: one game at a time, anything but files in the store's place refused without a hang, and a folder
-# named as a shell would read it. Takes the game.
+# The data folder: one game at a time, anything but files in the place of the store or the log put by without a hang,
+# and a folder named as a shell would read it. Takes the game.
 set -euo pipefail
 game=$(realpath "$1")
 work=$(mktemp -d)
@@ -23,7 +23,7 @@ wait "$other" || fail "the first game did not save and quit on SIGTERM: $(cat "$
 other=''
 "$game" --data-dir "$work/saves" --frames 5 || fail "the folder stayed held after its game quit"
 
-# A fifo in the place of the store or the log is refused; it used to hang the start for good.
+# A fifo in the place of the store or the log is put by; it used to hang the start for good.
 mkdir -p "$work/odd"
 mkfifo "$work/odd/settings.db" "$work/odd/events.log"
 output=$(timeout 60 "$game" --data-dir "$work/odd" --frames 5 2>&1) || fail "the game did not run: $output"
