@@ -313,7 +313,8 @@ struct SettingsStore::State {
     void Reopen() {
         PrivateFiles::MakeFolders(std::filesystem::path(file).parent_path());
         for (auto& [key, value] : OpenOrStartFresh(std::chrono::milliseconds(0))) {
-            if (!unsaved.contains(key)) values.insert_or_assign(key, std::move(value));
+            // Rows carried over from a damaged file are marked unsaved before memory has them.
+            if (!unsaved.contains(key) || !values.contains(key)) values.insert_or_assign(key, std::move(value));
         }
         for (const auto& [key, value] : values) unsaved.insert(key);
     }
@@ -386,7 +387,9 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::m
         if (!state->unsaved.empty()) Save();
     } catch (const DatabaseError& error) {
         state->Fail(error);
-        state->values = State::ReadWithoutWriting(state->file);
+        // The file may be damaged too, with nowhere to set it aside.
+        state->values = State::ReadWithoutWriting(state->Copy());
+        Merge(state->values, State::ReadWithoutWriting(state->file));
     }
 }
 

@@ -491,6 +491,23 @@ TEST_F(SettingsStoreTest, ALaunchThatMissedTheLogNeverLowersTheProgressInIt) {
     EXPECT_EQ(failed, "");
 }
 
+TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeSetAsideStillGivesWhatItsCopyHolds) {
+    const std::string failed = AsOrdinaryAccount([&]() -> std::string {
+        SettingsStore(folder).SetInt("HighestNum", 13);
+        std::fstream(file).seekp(0) << std::string(100, 'x');
+        chmod(folder.c_str(), 0500);
+        SettingsStore store(folder);
+        chmod(folder.c_str(), 0700);
+        if (!store.CannotSave()) return "the store could be written";
+        if (store.GetInt("HighestNum") != 13) return "the copy was not read";
+        store.SetInt("LevelNum", 2);
+        store.Save();
+        if (store.CannotSave()) return "the store could not be written once it could";
+        return SettingsStore(folder).GetInt("HighestNum") == 13 ? "" : "the copy was not saved";
+    });
+    EXPECT_EQ(failed, "");
+}
+
 TEST_F(SettingsStoreTest, ADamagedLogIsToldOf) {
     const pid_t game = InAnotherProcess([&] {
         SettingsStore store(folder);
