@@ -26,7 +26,7 @@ constexpr Translations Damaged{
     .en = "Saved progress was damaged; all that could be read is kept",
     .fr = "La progression enregistrée était endommagée ; tout ce qui a pu être lu est conservé",
     .gm = "Der gespeicherte Fortschritt war beschädigt; alles Lesbare bleibt erhalten",
-    .in = "Kemajuan yang tersimpan rusak; semua yang dapat dibaca tetap disimpan",
+    .in = "Progres yang tersimpan rusak; semua yang dapat dibaca tetap disimpan",
     .ja = "保存された進行状況が壊れていました。読み取れた分は残してあります",
     .ko = "저장된 진행 상황이 손상되었습니다. 읽을 수 있는 것은 모두 남겼습니다",
     .pt = "O progresso salvo estava danificado; tudo o que pôde ser lido foi mantido",
