@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/Application.h"
+#include "app/DataFolder.h"
 #include "app/FatalError.h"
 #include "engine/base/Log.h"
 
@@ -10,6 +13,16 @@ int main(int argc, char** argv) try {
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     const Options& options = std::get<Options>(parsed);
     if (options.game.engine.debug) Log::SetThreshold(Log::Level::Debug);
+    Application::CatchStopSignals();
+    // Two games on one folder would each save the progress they hold, and the last to save would win.
+    const FolderLock lock(options.game.engine.dataFolder);
+    if (lock.HeldElsewhere()) {
+        ShowFatalError(
+            fmt::format("Think Sideways is already running with its progress in {}: play on there, or "
+                        "close it first",
+                        options.game.engine.dataFolder.string()));
+        return 1;
+    }
     Application application(options);
     application.Run();
     // Everything is saved. Taking SDL down would wait about 0.1 s for the audio thread to finish its nap and let the

@@ -24,6 +24,20 @@ constexpr Translations CannotSave{.cn = "暂时无法保存进度",
                                   .tk = "İlerleme şu anda kaydedilemiyor",
                                   .vt = "Hiện không thể lưu tiến trình"};
 
+constexpr Translations Damaged{
+    .cn = "已保存的进度受损，能读出的部分已保留",
+    .zh = "已儲存的進度受損，能讀出的部分已保留",
+    .en = "Saved progress was damaged; all that could be read is kept",
+    .fr = "La progression enregistrée était endommagée ; tout ce qui a pu être lu est conservé",
+    .gm = "Der gespeicherte Fortschritt war beschädigt; alles Lesbare bleibt erhalten",
+    .in = "Progres yang tersimpan rusak; semua yang dapat dibaca tetap disimpan",
+    .ja = "保存された進行状況が壊れていました。読み取れた分は残してあります",
+    .ko = "저장된 진행 상황이 손상되었습니다. 읽을 수 있는 것은 모두 남겼습니다",
+    .pt = "O progresso salvo estava danificado; tudo o que pôde ser lido foi mantido",
+    .es = "El progreso guardado estaba dañado; se conserva todo lo que se pudo leer",
+    .tk = "Kayıtlı ilerleme bozulmuştu; okunabilen her şey korundu",
+    .vt = "Tiến trình đã lưu bị hỏng; mọi phần đọc được đều được giữ lại"};
+
 constexpr Translations BrokenFile{.cn = "游戏文件缺失或损坏：",
                                   .zh = "遊戲檔案遺失或損毀：",
                                   .en = "A file of the game is missing or damaged:",
@@ -92,6 +106,10 @@ void NoticePanel::OnUpdate(float) {
     if (!toldOfSaving && Stored().CannotSave()) {
         toldOfSaving = true;
         waiting.push_back({Translate(CannotSave), SavingSeconds, 1});
+    }
+    if (!toldOfDamage && Stored().WasDamaged()) {
+        toldOfDamage = true;
+        waiting.push_back({Translate(Damaged), SavingSeconds, 2});
     }
     for (const std::filesystem::path& file : BrokenFiles::Since(brokenTold)) {
         ++brokenTold;

@@ -7,9 +7,9 @@
 
 #include "ui/UIPanel.h"
 
-/// A small card that tells the player of trouble they should know about: progress that cannot be saved for now, or a
-/// file of the game that is missing or damaged. It comes up by itself, takes no press, leaves the game state alone
-/// and goes again.
+/// A small card that tells the player of trouble they should know about: progress that cannot be saved for now or was
+/// damaged, or a file of the game that is missing or damaged. It comes up by itself, takes no press, leaves the game
+/// state alone and goes again.
 class NoticePanel final : public UIPanel {
 public:
     void Bind(Fields& f) override;
@@ -33,6 +33,7 @@ private:
     SceneObject card;
     std::deque<Notice> waiting;
     bool toldOfSaving = false;
+    bool toldOfDamage = false;
     std::size_t brokenTold = 0;
     /// The notice on the card.
     std::optional<Notice> current;
