@@ -52,4 +52,3 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 FolderLock::~FolderLock() {
     if (file >= 0) close(file);
 }
-

@@ -24,4 +24,3 @@ private:
     int file = -1;
     bool elsewhere = false;
 };
-

@@ -66,8 +66,7 @@ TEST_F(BrokenInstallTest, AHalfTemplateIsNamedInThePlayersLanguageUntilTheLevelI
     ExpectReportedOnce("Level/Level1.xml:");
     // The empty level keeps saying why, long after a card would have gone, and the skip stays within reach.
     stage.Run(20);
-    EXPECT_EQ(Notice(),
-              "ゲームのファイルが壊れています：\nLevel/Level1.xml\nゲームを再インストールしてください。");
+    EXPECT_EQ(Notice(), "ゲームのファイルが壊れています：\nLevel/Level1.xml\nゲームを再インストールしてください。");
     EXPECT_TRUE(Place(stage, "MainPanel/NextLevel").IsReachable());
     LevelManager::Instance->RestartLevel();
     stage.Run(20);
