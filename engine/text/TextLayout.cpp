@@ -75,7 +75,7 @@ void TextLayout::Measure(DeviceLanguage language) {
 }
 
 void TextLayout::BreakLines(const TextStyle& style) {
-    LineBreaker breaker(content.codes, offsets, style.wrap);
+    LineBreaker breaker(content.codes, offsets, style.language, style.wrap);
     const auto room = [&] { return box.Size().x / size + Tolerance; };
     while (style.minSize > 0 && size > style.minSize) {
         lines = breaker.Break(room(), false);
