@@ -112,14 +112,13 @@ void LineBreaker::SplitLongWords(float width) {
             at = next;
         }
     };
-    const std::string loose = LooseBreakLocale(language);
-    const bool tighter = loose != BreakLocale(language);
     for (Words& words : paragraphs) {
         Words result;
         for (const TextRange word : words) {
             Words pieces;
-            if (Width(word) > width && tighter) {
-                split(word, UBRK_LINE, loose, pieces);
+            // Wherever the rules allow, before letters are parted.
+            if (Width(word) > width) {
+                split(word, UBRK_LINE, LooseBreakLocale(language), pieces);
             } else {
                 pieces.push_back(word);
             }

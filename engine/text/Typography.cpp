@@ -32,25 +32,26 @@ std::string BreakLocale(DeviceLanguage language) {
     return std::string(LanguageCode(language));
 }
 
-// Between any two characters, but never before small kana or closing punctuation.
+// For Japanese, between any two characters, but never before small kana or closing punctuation.
 std::string LooseBreakLocale(DeviceLanguage language) { return language == Japanese ? "ja" : BreakLocale(language); }
 
 bool HoldsTogether(std::u32string_view text, std::size_t at, DeviceLanguage language) {
     if (at == 0 || at >= text.size()) return false;
-    const char32_t before = text[at - 1], after = text[at];
+    const auto code = [&](std::size_t i) { return i < text.size() ? static_cast<UChar32>(text[i]) : UChar32{' '}; };
+    const UChar32 before = code(at - 1), after = code(at);
     // The phrase dictionary parts compounds (礼儀|正しく) and stems from their endings (見|つけよう).
     if (language == Japanese && Script(before) == USCRIPT_HAN) {
         const UScriptCode next = Script(after);
         if (next == USCRIPT_HAN || next == USCRIPT_HIRAGANA) return true;
     }
     // Korean wraps only between words, as its readers expect.
-    if (language == Korean && u_isalnum(static_cast<UChar32>(before)) && u_isalnum(static_cast<UChar32>(after))) {
-        return true;
-    }
-    // A quotation mark set apart by a space, as French sets « and », stays with its word.
+    if (language == Korean && u_isalnum(before) && u_isalnum(after)) return true;
+    // Joined words are short here, and a line that ends in "Réveille-" or "laki-" reads badly.
+    if ((before == '-' || before == 0x2010) && at >= 2 && u_isalpha(code(at - 2)) && u_isalpha(after)) return true;
+    // A quotation mark that spaces set apart, as French sets « and », goes with the word inside it.
     if (!IsSpace(before)) return false;
-    if (IsQuote(after, U_FINAL_PUNCTUATION)) return true;
-    std::size_t space = at - 1;
-    while (space > 0 && IsSpace(text[space - 1])) --space;
-    return space > 0 && IsQuote(text[space - 1], U_INITIAL_PUNCTUATION);
+    if (IsQuote(after, U_FINAL_PUNCTUATION) && !u_isalnum(code(at + 1))) return true;
+    std::size_t quote = at - 1;
+    while (quote > 0 && IsSpace(text[quote - 1])) --quote;
+    return quote >= 1 && IsQuote(text[quote - 1], U_INITIAL_PUNCTUATION) && (quote < 2 || !u_isalnum(code(quote - 2)));
 }

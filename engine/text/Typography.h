@@ -13,7 +13,7 @@ inline bool IsSpace(char32_t code) { return code == ' ' || code == 0x3000; }
 bool IsWordCharacter(char32_t code);
 /// The locale whose line breaking rules suit `language`.
 std::string BreakLocale(DeviceLanguage language);
-/// Rules that break a word too long for its line where the language allows, before letters are parted anyhow.
+/// The rules for parting a word too long for its line, before its letters are parted anyhow.
 std::string LooseBreakLocale(DeviceLanguage language);
 /// Whether a line that the Unicode rules would let end before `text[at]` should rather go on, for this game's texts.
 bool HoldsTogether(std::u32string_view text, std::size_t at, DeviceLanguage language);

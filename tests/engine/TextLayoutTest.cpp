@@ -33,6 +33,11 @@ TEST(TextLayout, BreaksOnlyWhereAReaderExpects) {
         {"一二三。四", Chinese, 100, "三", "。", true},
         {"あい「うえ」", Japanese, 100, "「", "う", true},
         {"가나 다라마", Korean, 110, "다", "마", true},
+        {"Wort „ihn“ in", German, 180, "ihn", "in", false},
+        {"a long-press", English, 180, "long", "press", true},
+        // Too long for the line, it parts at the hyphen rather than between letters.
+        {"a long-press", English, 120, "long", "press", false},
+        {"a long-press", English, 120, "a", "long-", true},
     };
     for (const auto& c : cases) {
         const TextLayout layout(c.text, {.language = c.language, .align = {0, 1}}, Box(c.width));
@@ -71,6 +76,8 @@ TEST(TextLayout, KeepsWordsWholeAtEveryWidth) {
          German,
          {{"Geschenk"}, {"Seite,"}, {"Schlüssel."}}},
         {"Quand le gâteau est là, touche le mot « ça » dans la question.", French, {{"« ça »"}, {"là,"}}},
+        {"Le chat veut venir aussi. Glisse-le dans le cartable.", French, {{"Glisse-le"}}},
+        {"Seret lampu lalu lintas ke anak laki-laki.", Indonesian, {{"laki-laki."}}},
     };
     for (const auto& c : cases) {
         const TextStyle style{.language = c.language, .align = {0, 1}};
