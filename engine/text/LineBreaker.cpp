@@ -79,24 +79,28 @@ private:
 
 }  // namespace
 
-LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offsets, DeviceLanguage language, bool wrap)
+LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offsets, DeviceLanguage language, bool wrap,
+                         float narrowest)
     : text(text), offsets(offsets), language(language) {
     for (std::size_t begin = 0; begin <= text.size();) {
         const std::size_t end = std::min(text.find('\n', begin), text.size());
         Words& words = paragraphs.emplace_back();
-        if (wrap) {
+        std::size_t last = end;
+        while (wrap && last > begin && IsSpace(text[last - 1])) --last;
+        // Most texts fit their line, and need no rules at all.
+        if (wrap && Width({begin, last}) > narrowest) {
             Boundaries boundaries(UBRK_LINE, BreakLocale(language), text, {begin, end});
             // A word keeps the spaces before it only at the start of its paragraph, and never those after it.
             for (std::size_t at = begin; at < end;) {
                 std::size_t next = boundaries.Next();
                 while (next < end && HoldsTogether(text, next, language)) next = boundaries.Next();
-                std::size_t last = next;
-                while (last > at && IsSpace(text[last - 1])) --last;
-                if (last > at) words.push_back({words.empty() ? begin : at, last});
+                std::size_t wordEnd = next;
+                while (wordEnd > at && IsSpace(text[wordEnd - 1])) --wordEnd;
+                if (wordEnd > at) words.push_back({words.empty() ? begin : at, wordEnd});
                 at = next;
             }
         } else {
-            words.push_back({begin, end});
+            words.push_back({begin, last});
         }
         if (words.empty()) words.push_back({begin, begin});
         begin = end + 1;

@@ -16,7 +16,9 @@ struct TextRange {
 class LineBreaker {
 public:
     /// `offsets` holds where each character starts, and where the last one ends. Without `wrap`, only '\n' ends a line.
-    LineBreaker(std::u32string_view text, std::span<const float> offsets, DeviceLanguage language, bool wrap);
+    /// `narrowest` is the least width that it will be asked to fill: a line no wider is never looked into.
+    LineBreaker(std::u32string_view text, std::span<const float> offsets, DeviceLanguage language, bool wrap,
+                float narrowest);
 
     /// Lets the words that are longer than `width` break between any two letters.
     void SplitLongWords(float width);
