@@ -276,8 +276,19 @@ TEST(OutOfFilesTest, TooManyOpenFilesIsSaidAndNoFileBlamed) {
     std::vector<int> taken;
     for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;) taken.push_back(descriptor);
     const auto load = [] { XmlFile::Load(Resources::DefaultFolder() / "Main.xml"); };
-    EXPECT_THAT(load, testing::ThrowsMessage<std::system_error>(HasSubstr("Main.xml: too many files are open")));
+    // Looked at once the files are back: with none left, the sanitizers cannot check a call on it.
+    std::exception_ptr thrown;
+    try {
+        load();
+    } catch (...) {
+        thrown = std::current_exception();
+    }
     for (const int descriptor : taken) close(descriptor);
+    EXPECT_THAT(
+        [&] {
+            if (thrown) std::rethrow_exception(thrown);
+        },
+        testing::ThrowsMessage<std::system_error>(HasSubstr("Main.xml: too many files are open")));
     setrlimit(RLIMIT_NOFILE, &limit);
     EXPECT_NO_THROW(load());
 }
