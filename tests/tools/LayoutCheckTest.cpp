@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Runtime.h"
 #include "tools/play/Stage.h"
 
 using testing::AllOf;
@@ -61,4 +62,39 @@ TEST(LayoutCheckTest, LetsWhatIsMarkedReachPastTheEdgesButNotUnderTheButtons) {
                       "</Object>",
                       Reference),
                 IsEmpty());
+}
+
+TEST(LayoutCheckTest, InPlaySeesWhatComesLaterAndOnlyWhatRestsOnTheScreen) {
+    Stage stage;
+    stage.ReplaceResource("Level/Level9.xml",
+                          "<Object name='Root'><Level9/><PlayerController/><Object name='Keypad' active='false'>" +
+                              Thing("Key", "0 0", "<Object scale='0.5'/>") +
+                              "<Object name='Dot' pos='1 0'><BoxCollider size='0.4'/><ClickController/></Object>"
+                              "</Object>" +
+                              Thing("Gone", "4 0") + Thing("Leaving", "2.6 0") + Thing("Flying", "0 2.7") +
+                              Thing("Carried", "0 2.7", "<DragController/>") + "</Object>");
+    stage.StartAtLevel("Level9");
+    stage.device.screen = Reference;
+    stage.Launch();
+    stage.Run(1);
+    const auto found = [&](const ShownCheck& how) {
+        std::vector<std::string> texts;
+        for (const LayoutFault& fault : CheckShown(stage, "now", how)) texts.push_back(fault.text);
+        return texts;
+    };
+    stage.Find("Flying").TweenY(0, 5);
+    stage.Frame();
+    EXPECT_THAT(found({.playing = true}), ElementsAre(HasSubstr("Leaving runs off the screen")));
+
+    SceneRoot().Find("Keypad").Show();
+    EXPECT_THAT(found({.playing = true}), ElementsAre(HasSubstr("Dot is only 0.40 by 0.40, less than a finger"),
+                                                      HasSubstr("Leaving runs off the screen")));
+    // What is pressed counts even on its way; of what the player carries only the size.
+    EXPECT_THAT(found({.playing = true, .only = stage.Find("Flying")}),
+                ElementsAre(HasSubstr("Flying reaches under the question's paper")));
+    EXPECT_THAT(found({.playing = true, .only = stage.Find("Carried")}), IsEmpty());
+    EXPECT_THAT(found({.playing = true, .only = stage.Find("Dot")}), ElementsAre(HasSubstr("Dot is only 0.40")));
+    // As the level starts, nothing is on its way and nothing is carried yet.
+    EXPECT_THAT(found({}), Contains(HasSubstr("Carried reaches under the question's paper")));
+    EXPECT_THAT(found({}), Contains(HasSubstr("Gone runs off the screen")));
 }
