@@ -31,8 +31,13 @@ int main(int argc, char** argv) try {
     app.add_option("--only", album.only, "Take only the pictures whose name holds this");
     app.add_option("--sheet", sheet, "Also put all pictures side by side into this PNG")->needs(shotsOption);
     app.add_option("--columns", columns, "Pictures in a row of the sheet")->check(CLI::Range(1, 50));
-    app.add_option("files", files, "Play scripts")->required();
+    app.add_option("files", files, "Play scripts");
     CLI11_PARSE(app, argc, argv);
+    if (files.empty()) {
+        throw Failure(everyLevel ? "--every-level plays the scripts given from every level; give one, such as "
+                                   "tests/play/faults/monkey.play"
+                                 : "give a play script, such as tests/play/Level1.play (see docs/play-scripts.md)");
+    }
 
     if (!LanguageNamed(language)) throw Failure("--language: there is no " + language);
     options.language = *LanguageNamed(language);
