@@ -189,8 +189,8 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
         const std::string& name = thing.object.Name();
         if (how.only && !how.only.IsWithin(thing.object)) continue;
         // In play, what has left the screen or is still moving is not there to be pressed, unless it is pressed now.
-        const bool away = !Overlap(thing.bounds, Camera::View()) || IsMoving(stage, thing.object);
-        if (how.playing && !how.only && away) continue;
+        if (how.playing && !how.only && (!Overlap(thing.bounds, Camera::View()) || IsMoving(stage, thing.object)))
+            continue;
         // What the player drags lies where they put it: only its size counts.
         const bool placed = !(how.playing && thing.object.Get<DragController>());
         const auto fault = [&](std::string problem, std::string text) {
