@@ -47,9 +47,12 @@ TEST(LayoutCheckTest, NamesWhatTheScreenThePaperTheButtonsOrTheBannerHide) {
     EXPECT_THAT(faults, Not(Contains(HasSubstr("Small"))));
     EXPECT_THAT(faults, Contains(HasSubstr("Tiny is only 0.30 by 0.30, less than a finger")));
 
-    // What only gives under a finger counts too; a collider nothing answers does not.
+    // What only gives under a finger counts too; a collider nothing answers does not, nor a controller whose tag the
+    // object has lost.
     EXPECT_THAT(Check("<Object name='Flinching' pos='0 0'><BoxCollider size='0.3'/><PressLook/></Object>"
-                      "<Object name='Scenery' pos='1 0'><BoxCollider size='0.3'/></Object>",
+                      "<Object name='Scenery' pos='1 0'><BoxCollider size='0.3'/></Object>"
+                      "<Object name='Spent' pos='-1 0' tag='Untagged'><BoxCollider size='0.3'/><ClickController/>"
+                      "</Object>",
                       Reference),
                 ElementsAre(HasSubstr("Flinching is only 0.30 by 0.30, less than a finger")));
 }

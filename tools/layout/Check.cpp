@@ -127,9 +127,13 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
     for (const SceneObject object : level.Subtree()) {
         if (!object.IsActive()) continue;
         const auto mark = object.Get<Offstage>();
-        const auto controller = object.Get<BaseController>();
+        // The dispatcher hands a press only to a controller whose tag the object bears; levels untag what is spent.
+        const bool controlled = std::ranges::any_of(object.Components(), [&](const auto& component) {
+            const auto* controller = dynamic_cast<const BaseController*>(component.get());
+            return controller && controller->IsEnabled() && object.Tag() == controller->Tag();
+        });
         const auto look = object.Get<PressLook>();
-        if (!(controller && controller->IsEnabled()) && !(look && look->IsEnabled())) continue;
+        if (!controlled && !(look && look->IsEnabled())) continue;
         std::optional<Rect> bounds;
         for (const auto& component : object.Components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
