@@ -3,18 +3,18 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <regex>
 
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 /// What went wrong, or "passed".
-std::string Play(std::string_view script) {
+std::string Play(std::string_view script, const PlayOptions& options = {}, bool shots = true) {
     const TempFolder folder;
     std::ofstream(folder.path / "try.play") << script;
-    const PlayOptions options;
     Album album;
-    album.folder = folder.path;
+    if (shots) album.folder = folder.path;
     return Player(options, album).Play(folder.path / "try.play").value_or("passed");
 }
 
@@ -52,6 +52,50 @@ TEST(PlayerTest, WhatAPersonCannotDoOrTheToolCannotReadFailsAtItsLine) {
         {"repeat 2\nwait 1", ":1: expected \"end\""},
         {"level Nowhere", ":1: expected a level"},
         {"level Level1", "expected an action"},
+        {"wait nan", ":1: expected a number, found \"nan\""},
+        {"wait inf", ":1: expected a number"},
+        {"wait -5", ":1: expected seconds from 0 to 600, found -5"},
+        {"wait 1e30", ":1: expected seconds from 0 to 600"},
+        {"hold Girl -1", ":1: expected seconds"},
+        {"drag Window Window+-1,0 1e30", ":1: expected seconds"},
+        {"tilt nan", ":1: expected a number"},
+        {"tap Girl+nan,0", ":1: expected a number"},
+        {"screen 99999999x2\ntap Girl", ":1: expected an upright screen with sides from 200 to 4096 pixels"},
+        {"screen 1334x750\ntap Girl", ":1: expected an upright screen"},
+        {"screen 750.5x1334\ntap Girl", ":1: expected an upright screen"},
     };
     for (const auto& [script, message] : failures) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
+}
+
+TEST(PlayerTest, AFailuresPictureGoesIntoAFolderOfItsOwn) {
+    const std::string failure = Play("tap Awake", {}, false);
+    const std::smatch found = [&] {
+        std::smatch match;
+        std::regex_search(failure, match, std::regex(R"(\(see (.+)\)$)"));
+        return match;
+    }();
+    ASSERT_EQ(found.size(), 2u) << failure;
+    const std::filesystem::path picture = found[1].str();
+    const std::filesystem::path folder = picture.parent_path();
+    EXPECT_TRUE(exists(picture));
+    EXPECT_NE(folder, std::filesystem::temp_directory_path());
+    EXPECT_EQ(status(folder).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+    remove_all(folder);
+}
+
+TEST(PlayerTest, TheLayoutIsLookedAtAtEachPictureAndAtWhatIsPressedAndEachFaultNamedOnce) {
+    std::vector<std::string> looks;
+    PlayOptions options;
+    options.checkLayout = [&](const Stage&, const std::string& owner, SceneObject pressed) {
+        looks.push_back(pressed ? pressed.Name() : "all");
+        return std::vector<LayoutFault>{{"Girl", "small", owner + ": Girl is small"}};
+    };
+    const std::string failure = Play("shot one\ntap Girl\nshot two", options);
+    EXPECT_THAT(failure, testing::EndsWith("try.play:1: Level1 on 750x1334: Girl is small"));
+    EXPECT_THAT(failure, testing::Not(testing::HasSubstr("\n")));
+    EXPECT_THAT(looks, testing::ElementsAre("all", "Girl", "all"));
+    // Once the level is won, nothing in it waits to be pressed.
+    looks.clear();
+    Play("drag Window Window+-1,0\nuntil won\nshot won", options);
+    EXPECT_THAT(looks, testing::ElementsAre("Window"));
 }
