@@ -12,8 +12,17 @@
 namespace {
 
 volatile std::sig_atomic_t hungUp = 0;
+volatile std::sig_atomic_t started = 0;
 
-extern "C" void HangUp(int) { hungUp = 1; }
+// Until the game runs, nothing unsaved is lost by stopping at once, even in the middle of opening the store.
+extern "C" void HangUp(int signal) {
+    if (started != 0) {
+        hungUp = 1;
+        return;
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 }  // namespace
 
@@ -48,10 +57,15 @@ void Application::ShowFirstFrame() {
     Log::Debug("first frame shown");
 }
 
+void Application::CatchStopSignals() {
+    // SDL keeps a handler that is there before it starts, rather than turning these into a quit event.
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, HangUp);
+}
+
 void Application::Run() {
-    // A closed terminal or a logout saves and quits, as SIGTERM and SIGINT do.
-    std::signal(SIGHUP, HangUp);
     ShowFirstFrame();
+    // A closed terminal, a logout, SIGTERM and SIGINT now save and quit.
+    started = 1;
     FrameClock clock(std::chrono::steady_clock::now());
     while (!quit) {
         std::this_thread::sleep_until(clock.NextFrame());

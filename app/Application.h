@@ -8,6 +8,10 @@ class Application {
 public:
     explicit Application(const Options& options);
 
+    /// From now on SIGHUP, SIGINT and SIGTERM end the game: at once during the start, and by saving and quitting
+    /// once it runs.
+    static void CatchStopSignals();
+
     /// Plays until the window is closed, a signal asks it to stop or the frames run out, then ends the game, which
     /// saves everything. Destruction also saves, if it has not ended.
     void Run();

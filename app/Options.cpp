@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/DataFolder.h"
 #include "core/LevelManager.h"
 #include "engine/base/Parse.h"
 
@@ -87,6 +88,7 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
         ->needs(debug)
         ->option_text("N");
     CLI11_PARSE(app, argc, argv);
+    if (dataDir->count() != 0) engine.dataFolder = ResolveDataFolder(engine.dataFolder);
     if (engine.dataFolder.empty() && dataDir->count() == 0) {
         return app.exit(CLI::ValidationError(
             "--data-dir",

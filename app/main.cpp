@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/Application.h"
+#include "app/DataFolder.h"
+#include "app/FatalError.h"
 #include "engine/base/Log.h"
 
 int main(int argc, char** argv) try {
@@ -9,6 +13,16 @@ int main(int argc, char** argv) try {
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     const Options& options = std::get<Options>(parsed);
     if (options.game.engine.debug) Log::SetThreshold(Log::Level::Debug);
+    Application::CatchStopSignals();
+    // Two games on one folder would each save the progress they hold, and the last to save would win.
+    const FolderLock lock(options.game.engine.dataFolder);
+    if (lock.HeldElsewhere()) {
+        ShowFatalError(
+            fmt::format("Think Sideways is already running with its progress in {}: play on there, or "
+                        "close it first",
+                        options.game.engine.dataFolder.string()));
+        return 1;
+    }
     Application application(options);
     application.Run();
     // Everything is saved. Taking SDL down would wait about 0.1 s for the audio thread to finish its nap and let the
@@ -17,6 +31,6 @@ int main(int argc, char** argv) try {
     std::fflush(nullptr);
     std::_Exit(0);
 } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
+    ShowFatalError(error.what());
     return 1;
 }

@@ -11,6 +11,8 @@ Game::Game(Device& device, const GameOptions& options)
     // Cheap to check, and without them nothing can be shown: a broken install stops here, naming the file.
     Font::CheckFiles();
     LevelOrder::CheckFile();
+    // A picture or a sound cut short is read only when it is needed, and some readers take what they get.
+    engine.resources.CheckSizes();
     engine.background = Rgb(0xfff6e9);
     if (options.position > 0) LevelManager::SetLevelNumber(options.position);
     Instantiate("Main", SceneRoot());

@@ -22,10 +22,10 @@ std::string LanguageManager::String(int id) {
 
 std::string LanguageManager::NeededString(int id) {
     std::string text = String(id);
-    if (text.empty()) {
-        BrokenFiles::Report(fmt::format("{}: the string with the id {} has no text in \"{}\"",
-                                        Engine::Current().resources.File(StringsFile).string(), id,
-                                        Attributes.In(Phone::Language())));
+    if (text.empty() && !StringClass::broken) {
+        const std::filesystem::path file = Engine::Current().resources.File(StringsFile);
+        BrokenFiles::Report(file, fmt::format("{}: the string with the id {} has no text in \"{}\"", file.string(), id,
+                                              Attributes.In(Phone::Language())));
     }
     return text;
 }
@@ -47,6 +47,7 @@ void LanguageManager::OnCreate() {
 
 void LanguageManager::LoadStrings() const try {
     StringClass::stringDict.clear();
+    StringClass::broken = false;
     std::shared_ptr<XmlFile> file;
     for (const pugi::xml_node entry : XmlExtend::GetXmlNodeList(file, "Zephyrix", "Strings", XmlPathType::Resources)) {
         const auto id = ParseNumber<int>(entry.attribute("id").value());
@@ -54,5 +55,6 @@ void LanguageManager::LoadStrings() const try {
         StringClass::stringDict.try_emplace(*id, entry.attribute(Attributes.In(language)).value());
     }
 } catch (const ResourceError& error) {
-    BrokenFiles::Report(error.what());
+    StringClass::broken = true;
+    BrokenFiles::Report(error);
 }

@@ -11,6 +11,8 @@ class LanguageManager final : public Component {
 public:
     struct StringClass {
         static inline std::map<int, std::string> stringDict;
+        /// The load stopped on a fault, which has been reported: a text it left out is no fault of its own.
+        static inline bool broken = false;
     };
     /// The attributes of the strings file.
     static constexpr Translations Attributes{"ctext", "cntrtext", "etext", "ftext",  "gtext",  "idtext",

@@ -145,6 +145,7 @@ void LevelManager::ChangeLevel(int levelnum) try {
     if (ui.IsShown<WinPanel>()) ui.HidePanel<WinPanel>();
     if (CurrentLevel) CurrentLevel.Destroy();
     CurrentLevel = {};
+    brokenLevelFile.reset();
 
     const std::string id = CurrentLevelPrefabName();
     CurrentLevel = Instantiate("Level/" + id, SceneRoot().Child("LevelRoot"));
@@ -154,7 +155,8 @@ void LevelManager::ChangeLevel(int levelnum) try {
     AnalyticsService::Instance->OnLevelStart(true);
     ChangeNextBtn();
 } catch (const ResourceError& error) {
-    BrokenFiles::Report(error.what());
+    BrokenFiles::Report(error);
+    brokenLevelFile = error.file;
     // The bar still says where the player is, beside the notice that tells what is wrong.
     Guarded([&] { UIManager::Instance->GetPanel<MainPanel>()->ResetLevelNum(levelnum); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/BaseManager.h"
@@ -21,6 +23,8 @@ public:
 
     int TotleLevelNum = 0;
     SceneObject CurrentLevel;
+    /// While the current level could not be built: the file to blame, empty if no one file is.
+    std::optional<std::filesystem::path> brokenLevelFile;
     /// When the last interstitial closed.
     float lastInterTime = -30;
 

@@ -29,6 +29,8 @@ void CanvasFit::Bind(Fields& f) {
     f("design", design);
     f("narrowDesign", narrowDesign);
     f("wideDesign", wideDesign);
+    f("tallDesign", tallDesign);
+    f("tallBelow", tallBelow);
     f("insets", insets);
     f("grow", grow);
     f("fillHeight", fillHeight);
@@ -41,8 +43,11 @@ FitRule CanvasFit::Rule() const {
     const ScreenType screen = ScreenManager::Instance->screenType;
     if (screen == ScreenType::Narrow && narrowDesign) rule.design = *narrowDesign;
     if (screen == ScreenType::Wide && wideDesign) rule.design = *wideDesign;
+    if (IsTall()) rule.design = *tallDesign;
     return rule;
 }
+
+bool CanvasFit::IsTall() const { return tallDesign && Canvas::Width() < tallBelow; }
 
 void CanvasFit::Apply(FitRule rule) const {
     rule.narrowestButton = NarrowestButton();

@@ -45,10 +45,15 @@ public:
     void Apply(FitRule rule) const;
     /// The narrowest button below, either way, in the object's own units.
     float NarrowestButton() const;
+    /// Whether the canvas is narrower than `tallBelow`, so that the content takes its tall design.
+    bool IsTall() const;
 
 private:
     Vec2 design{750, 1334};
     std::optional<Vec2> narrowDesign, wideDesign;
+    /// For content that a tall phone would shrink to its width: a narrower design, which the panel lays out anew.
+    std::optional<Vec2> tallDesign;
+    float tallBelow = 0;
     Rect insets{};
     float grow = 1;
     bool fillHeight = false;

@@ -1,5 +1,6 @@
 #include "ui/MainPanel.h"
 
+#include "engine/canvas/Canvas.h"
 #include "services/AnalyticsService.h"
 #include "services/MilestoneReporter.h"
 #include "ui/PanelKit.h"
@@ -45,13 +46,20 @@ void MainPanel::Bind(Fields& f) {
 }
 
 void MainPanel::InitCached() {
+    // A finger on a button's lower edge must keep clear of the banner ad below. The phones lift the row (the tall ones
+    // as far as their levels leave room); a tablet, whose levels reach lower, moves the buttons into the room beside
+    // the level: retry to the left, and the two that cost tips to the right, below the wallet.
     const ScreenType screen = ScreenManager::Instance->screenType;
-    for (const char* name : {"Retry", "TipsBtn", "NextLevel"}) {
+    const float side = Canvas::Width() / 2 - 60;
+    const std::pair<const char*, Vec2> onTablet[] = {
+        {"Retry", {-side, 162}}, {"TipsBtn", {side, 262}}, {"NextLevel", {side, 162}}};
+    for (const auto& [name, place] : onTablet) {
         const SceneObject button = GetGameObject(name);
         if (screen == ScreenType::Wide) {
             button.SetScale(0.9f);
+            button.SetAnchoredPosition(place);
         } else {
-            button.SetAnchoredPosition(button.AnchoredPosition() + Vec2{0, screen == ScreenType::Normal ? 80 : 30});
+            button.SetAnchoredPosition(button.AnchoredPosition() + Vec2{0, screen == ScreenType::Normal ? 80.f : 72.f});
         }
     }
 }

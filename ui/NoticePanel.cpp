@@ -1,7 +1,11 @@
 #include "ui/NoticePanel.h"
 
+#include <algorithm>
+
+#include "engine/Engine.h"
 #include "engine/base/BrokenFiles.h"
 #include "ui/PanelKit.h"
+#include "ui/RatingPanel.h"
 
 REGISTER_COMPONENT(NoticePanel);
 
@@ -12,7 +16,7 @@ constexpr Translations CannotSave{.cn = "暂时无法保存进度",
                                   .en = "Progress cannot be saved right now",
                                   .fr = "La progression ne peut pas être enregistrée pour l'instant",
                                   .gm = "Der Fortschritt kann gerade nicht gespeichert werden",
-                                  .in = "Kemajuan tidak dapat disimpan saat ini",
+                                  .in = "Progres tidak dapat disimpan saat ini",
                                   .ja = "今は進行状況を保存できません",
                                   .ko = "지금은 진행 상황을 저장할 수 없습니다",
                                   .pt = "Não é possível salvar o progresso agora",
@@ -20,25 +24,78 @@ constexpr Translations CannotSave{.cn = "暂时无法保存进度",
                                   .tk = "İlerleme şu anda kaydedilemiyor",
                                   .vt = "Hiện không thể lưu tiến trình"};
 
+constexpr Translations Damaged{
+    .cn = "已保存的进度受损，能读出的部分已保留",
+    .zh = "已儲存的進度受損，能讀出的部分已保留",
+    .en = "Saved progress was damaged; all that could be read is kept",
+    .fr = "La progression enregistrée était endommagée ; tout ce qui a pu être lu est conservé",
+    .gm = "Der gespeicherte Fortschritt war beschädigt; alles Lesbare bleibt erhalten",
+    .in = "Progres yang tersimpan rusak; semua yang dapat dibaca tetap disimpan",
+    .ja = "保存された進行状況が壊れていました。読み取れた分は残してあります",
+    .ko = "저장된 진행 상황이 손상되었습니다. 읽을 수 있는 것은 모두 남겼습니다",
+    .pt = "O progresso salvo estava danificado; tudo o que pôde ser lido foi mantido",
+    .es = "El progreso guardado estaba dañado; se conserva todo lo que se pudo leer",
+    .tk = "Kayıtlı ilerleme bozulmuştu; okunabilen her şey korundu",
+    .vt = "Tiến trình đã lưu bị hỏng; mọi phần đọc được đều được giữ lại"};
+
 constexpr Translations BrokenFile{.cn = "游戏文件缺失或损坏：",
                                   .zh = "遊戲檔案遺失或損毀：",
                                   .en = "A file of the game is missing or damaged:",
                                   .fr = "Un fichier du jeu est absent ou endommagé :",
                                   .gm = "Eine Datei des Spiels fehlt oder ist beschädigt:",
                                   .in = "Sebuah berkas permainan hilang atau rusak:",
-                                  .ja = "ゲームのファイルが見つからないか壊れています：",
+                                  .ja = "ゲームのファイルが壊れています：",
                                   .ko = "게임 파일이 없거나 손상되었습니다:",
                                   .pt = "Um arquivo do jogo está faltando ou danificado:",
                                   .es = "Falta un archivo del juego o está dañado:",
                                   .tk = "Oyunun bir dosyası eksik ya da bozuk:",
                                   .vt = "Một tệp của trò chơi bị thiếu hoặc hỏng:"};
 
+// Said where no one file is to blame.
+constexpr Translations BrokenInstall{.cn = "游戏安装已损坏。",
+                                     .zh = "遊戲安裝已損毀。",
+                                     .en = "The game's install is damaged.",
+                                     .fr = "L'installation du jeu est endommagée.",
+                                     .gm = "Die Installation des Spiels ist beschädigt.",
+                                     .in = "Instalasi permainan ini rusak.",
+                                     .ja = "ゲームのインストールが壊れています。",
+                                     .ko = "게임 설치가 손상되었습니다.",
+                                     .pt = "A instalação do jogo está danificada.",
+                                     .es = "La instalación del juego está dañada.",
+                                     .tk = "Oyunun kurulumu bozuk.",
+                                     .vt = "Bản cài đặt trò chơi bị hỏng."};
+
+constexpr Translations Reinstall{.cn = "请重新安装游戏。",
+                                 .zh = "請重新安裝遊戲。",
+                                 .en = "Please reinstall the game.",
+                                 .fr = "Réinstalle le jeu, s'il te plaît.",
+                                 .gm = "Bitte installiere das Spiel neu.",
+                                 .in = "Silakan pasang ulang permainan ini.",
+                                 .ja = "ゲームを再インストールしてください。",
+                                 .ko = "게임을 다시 설치해 주세요.",
+                                 .pt = "Reinstale o jogo, por favor.",
+                                 .es = "Vuelve a instalar el juego, por favor.",
+                                 .tk = "Lütfen oyunu yeniden yükle.",
+                                 .vt = "Vui lòng cài đặt lại trò chơi."};
+
 constexpr float SavingSeconds = 4;
 // Long enough to read a path, or to copy it.
 constexpr float BrokenSeconds = 10;
-// A short notice is one line; a broken file's path may take three.
+// A short notice is one line; a broken file's notice three, its path on the middle one.
 constexpr float LineHeight = 40;
 constexpr float CardPadding = 30;
+
+/// The path from the data folder, which is all that tells one file from another.
+std::string Shown(const std::filesystem::path& file) {
+    const std::filesystem::path folder = Engine::Current().resources.File("");
+    const std::filesystem::path inside = file.lexically_relative(folder);
+    return inside.empty() || *inside.begin() == ".." ? file.string() : inside.string();
+}
+
+const std::optional<std::filesystem::path>& BrokenLevelFile() {
+    static const std::optional<std::filesystem::path> none;
+    return LevelManager::Instance ? LevelManager::Instance->brokenLevelFile : none;
+}
 
 }  // namespace
 
@@ -50,11 +107,30 @@ void NoticePanel::OnUpdate(float) {
         toldOfSaving = true;
         waiting.push_back({Translate(CannotSave), SavingSeconds, 1});
     }
-    for (const std::string& message : BrokenFiles::Since(brokenTold)) {
-        ++brokenTold;
-        waiting.push_back({fmt::format("{}\n{}", Translate(BrokenFile), message), BrokenSeconds, 3});
+    if (!toldOfDamage && Stored().WasDamaged()) {
+        toldOfDamage = true;
+        waiting.push_back({Translate(Damaged), SavingSeconds, 2});
     }
-    if (telling || waiting.empty()) return;
+    for (const std::filesystem::path& file : BrokenFiles::Since(brokenTold)) {
+        ++brokenTold;
+        waiting.push_back(Broken(file));
+    }
+    // An empty level must keep saying why, also when it is played again after its card has gone.
+    const auto& levelFile = BrokenLevelFile();
+    const auto isLevels = [&](const Notice& notice) { return levelFile && notice.file == levelFile; };
+    if (levelFile && !(current && isLevels(*current)) && std::ranges::none_of(waiting, isLevels)) {
+        waiting.push_front(Broken(*levelFile));
+    }
+    // The card would hide the prompt's buttons; it waits until the prompt has gone.
+    if (RatingPanel::Instance && RatingPanel::Instance->IsShown()) {
+        if (current) {
+            StopAllRoutines();
+            card.Hide();
+            waiting.push_front(*std::exchange(current, std::nullopt));
+        }
+        return;
+    }
+    if (current || waiting.empty()) return;
     const Notice notice = waiting.front();
     waiting.pop_front();
     Tell(notice);
@@ -62,22 +138,31 @@ void NoticePanel::OnUpdate(float) {
 
 void NoticePanel::Show() { Tell({Translate(CannotSave), SavingSeconds, 1}); }
 
+NoticePanel::Notice NoticePanel::Broken(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return {fmt::format("{}\n{}", Translate(BrokenInstall), Translate(Reinstall)), BrokenSeconds, 2, file};
+    }
+    return {fmt::format("{}\n{}\n{}", Translate(BrokenFile), Shown(file), Translate(Reinstall)), BrokenSeconds, 3,
+            file};
+}
+
 void NoticePanel::Tell(const Notice& notice) {
     const SceneObject text = GetGameObject("NoticeText");
     text.SetText(notice.text);
     text.SetSize({text.LocalRect().Size().x, LineHeight * static_cast<float>(notice.lines)});
     card.SetSize({card.LocalRect().Size().x, LineHeight * static_cast<float>(notice.lines) + CardPadding});
     StopAllRoutines();
+    current = notice;
     StartRoutine(Cycle(notice.seconds));
 }
 
 Routine NoticePanel::Cycle(float seconds) {
-    telling = true;
     card.Show();
     card.SetScale(0);
     co_await card.TweenScale(1, 0.3f).SetEase(Ease::OutBack);
     co_await Wait(seconds);
+    while (current && current->file && current->file == BrokenLevelFile()) co_await Wait();
     co_await card.TweenScale(0, 0.3f).SetEase(Ease::InBack);
     card.Hide();
-    telling = false;
+    current.reset();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ui/UIPanel.h"
 
-/// A small card that tells the player of trouble they should know about: progress that cannot be saved for now, or a
-/// file of the game that is missing or damaged. It comes up by itself, takes no press, leaves the game state alone
-/// and goes again.
+/// A small card that tells the player of trouble they should know about: progress that cannot be saved for now or was
+/// damaged, or a file of the game that is missing or damaged. It comes up by itself, takes no press, leaves the game
+/// state alone and goes again.
 class NoticePanel final : public UIPanel {
 public:
     void Bind(Fields& f) override;
@@ -20,14 +22,19 @@ private:
         std::string text;
         float seconds;
         int lines;
+        /// For a broken file: that file, empty where no one file is to blame.
+        std::optional<std::filesystem::path> file;
     };
 
+    static Notice Broken(const std::filesystem::path& file);
     void Tell(const Notice& notice);
     Routine Cycle(float seconds);
 
     SceneObject card;
     std::deque<Notice> waiting;
     bool toldOfSaving = false;
+    bool toldOfDamage = false;
     std::size_t brokenTold = 0;
-    bool telling = false;
+    /// The notice on the card.
+    std::optional<Notice> current;
 };

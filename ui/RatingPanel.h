@@ -8,6 +8,7 @@ public:
     static inline Ref<RatingPanel> Instance;
 
     void ShowRatingPanel();
+    bool IsShown() const { return panel.IsActive(); }
 
     void Bind(Fields& f) override;
     void OnCreate() override;

@@ -1,5 +1,8 @@
 #include "ui/SelectLevelPanel.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Canvas.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "ui/PanelKit.h"
@@ -80,12 +83,21 @@ void SelectLevelPanel::SetPostion() const {
             place("TrickBtn", {-8, -590});
             break;
         case ScreenType::Wide:
+            // The arrows shrink with the grid and keep within the trick button's width.
             place("IndexRoot", {45, 185}, 0.72f);
-            place("Pre", {163, 225});
-            place("NextIcon", {-231, 225});
+            place("Pre", {163, 225}, 0.72f);
+            place("NextIcon", {-258, 225}, 0.72f);
             place("TrickBtn", {-8, -380}, 0.72f);
             break;
     }
+    // The bunting spans the top between the corner buttons, however wide the screen; its flags grow less than its
+    // string, so that they do not come down on the grid.
+    const SceneObject bunting = GetGameObject("Bg");
+    const Vec2 size = bunting.LocalRect().Size();
+    const float across = std::max((Canvas::Width() - 220) / size.x, 1.f);
+    const float down = std::min(across, 1.15f);
+    bunting.SetScale({across, down});
+    bunting.SetAnchoredPosition({0, 4 - down * size.y / 2});
 }
 
 void SelectLevelPanel::SetPage(int pageNum) {

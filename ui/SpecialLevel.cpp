@@ -33,14 +33,31 @@ void SpecialLevel::SetRatio() const {
     // By screen type: normal, narrow, wide.
     constexpr Vec2 overWinPanel[] = {{-9.4f, -142}, {-9.4f, -363}, {-2.1f, -237}};
     constexpr Vec2 overLevelSelect[] = {{-2.1f, -354}, {-2.1f, -443}, {13, -296}};
+    constexpr float height = 225.9933f;
     // Laid out as the screen below, so that these places are in step with it.
     const UIManager& ui = *UIManager::Instance;
     const SceneObject below =
         taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
-    GetUIComponent<CanvasFit>("Fit")->Apply(below.Child("Fit").Get<CanvasFit>()->Rule());
-    const int screen = static_cast<int>(ScreenManager::Instance->screenType);
-    SpecialLevelScrollView.SetAnchoredPosition(taNum == FromWinPanel ? overWinPanel[screen] : overLevelSelect[screen]);
-    SpecialLevelScrollView.SetSize({taNum == FromWinPanel ? 434.117f : 633.6899f, 225.9933f});
+    const auto& belowFit = *below.Child("Fit").Get<CanvasFit>();
+    GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Rule());
+    const ScreenType screen = ScreenManager::Instance->screenType;
+    Vec2 place =
+        taNum == FromWinPanel ? overWinPanel[static_cast<int>(screen)] : overLevelSelect[static_cast<int>(screen)];
+    Vec2 size{taNum == FromWinPanel ? 434.117f : 633.6899f, height};
+    // The strip keeps clear of the buttons that it is opened over where the screen below grows or is laid out
+    // otherwise than on the common phone, and where it grows it shows four cards.
+    const SceneObject belowContent = below.Child("Fit");
+    const float belowHalf = belowContent.LocalRect().Size().y / 2;
+    if (taNum == FromWinPanel && belowFit.IsTall()) {
+        place = {0, 652 - belowHalf};  // above the stacked buttons
+    } else if (taNum == FromWinPanel && belowContent.Scale().x > 1.01f) {
+        place = {0, 598 - belowHalf};  // above the trick progress
+        size.x = 690;
+    } else if (taNum == FromLevelSelect && screen != ScreenType::Normal) {
+        place.y = screen == ScreenType::Narrow ? -382 : -193;  // above the trick button
+    }
+    SpecialLevelScrollView.SetAnchoredPosition(place);
+    SpecialLevelScrollView.SetSize(size);
     // The view has changed its width, and its content must stay within it.
     const auto view = GetUIComponent<ScrollView>("Viewport");
     view->ScrollTo(view->content.Child(0));

@@ -1,5 +1,6 @@
 #include "ui/TrickInterfacePanel.h"
 
+#include "engine/canvas/Canvas.h"
 #include "services/AdService.h"
 #include "ui/PanelKit.h"
 #include "ui/SelectLevelPanel.h"
@@ -51,13 +52,18 @@ void TrickInterfacePanel::OnBtnClick(std::string_view btnName) {
 
 void TrickInterfacePanel::SetPostion() const {
     const ScreenType screen = ScreenManager::Instance->screenType;
-    if (screen == ScreenType::Normal) return;
+    if (screen != ScreenType::Normal) GetGameObject("Scroll View").SetScale(0.8f);
+    if (screen == ScreenType::Narrow) GetGameObject("TrickInterfacePanelBg").SetScale(1.5f);
+    // The way back stands in the title's row at the left on every screen, as the level select's home button does;
+    // the title takes what the row leaves, mirrored, so that no language's title reaches under it.
     const SceneObject back = GetGameObject("ReturnBtn");
-    GetGameObject("Scroll View").SetScale(0.8f);
-    if (screen == ScreenType::Wide) return back.SetAnchoredPosition({-260, 449});
-    GetGameObject("TrickInterfacePanelBg").SetScale(1.5f);
-    back.SetAnchoredPosition({-176, 467});
-    back.SetScale(0.8f);
+    const float backScale = screen == ScreenType::Narrow ? 0.8f : 1.f;
+    const float half = Canvas::Width() / 2;
+    const float backHalf = back.LocalRect().Size().x * backScale / 2;
+    back.SetScale(backScale);
+    back.SetAnchoredPosition({-half + 16 + backHalf, Canvas::Height / 2 - 64});
+    const float titleHalf = half - 16 - 2 * backHalf - 20;
+    GetGameObject("Title").SetSize({2 * titleHalf, 92});
 }
 
 void TrickInterfacePanel::SetPage() {

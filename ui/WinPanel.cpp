@@ -1,6 +1,7 @@
 #include "ui/WinPanel.h"
 
 #include "core/SoundManager.h"
+#include "ui/CanvasFit.h"
 #include "ui/MainPanel.h"
 #include "ui/PanelKit.h"
 #include "ui/SpecialLevel.h"
@@ -30,6 +31,21 @@ constexpr Translations LevelsToGo{
 void WinPanel::Bind(Fields& f) {
     f("Hands", Hands);
     f("Tips", Tips);
+}
+
+void WinPanel::InitCached() {
+    if (!GetUIComponent<CanvasFit>("Fit")->IsTall()) return;
+    // A tall phone would shrink the row of buttons to its width and leave a band empty: there they stand one above
+    // the other, larger, and the picture grows into the height.
+    const auto place = [this](const char* name, Vec2 position, float scale) {
+        GetGameObject(name).SetAnchoredPosition(position);
+        GetGameObject(name).SetScale(scale);
+    };
+    place("Cheer", {0, -300}, 0.86f);
+    place("TrickBgImg", {0, 610}, 0.84f);
+    place("NextLevel", {0, 450}, 1.25f);
+    place("GetTipsBtn", {0, 280}, 1.25f);
+    place("SpecialBtn", {0, 126}, 1.15f);
 }
 
 void WinPanel::Show() {

@@ -14,6 +14,7 @@ public:
     void Show() override;
     void Hide() override;
     void OnBtnClick(std::string_view btnName) override;
+    void InitCached() override;
 
 private:
     void ImageShake();

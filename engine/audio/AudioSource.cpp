@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 
 REGISTER_COMPONENT(AudioSource);
@@ -27,7 +28,10 @@ void AudioSource::Bind(Fields& f) {
         sound = engine.device.LoadSound(engine.resources.File("sound/" + clip + ".wav"));
     } catch (const ResourceError& error) {
         // One sound that cannot be played must not keep the game from starting.
-        BrokenFiles::Report(error.what());
+        BrokenFiles::Report(error);
+        sound = std::make_unique<Silence>();
+    } catch (const std::system_error& error) {
+        Log::Error("{}", error.what());
         sound = std::make_unique<Silence>();
     }
 }

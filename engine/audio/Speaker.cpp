@@ -143,8 +143,10 @@ std::optional<std::pair<off_t, std::size_t>> SamplesInMixerFormat(const File& fi
 /// Any WAV file that SDL reads, converted to the mixer's format.
 std::vector<Uint8> Converted(const File& file, const std::filesystem::path& path) {
     const auto fail = [&] {
-        return ResourceError(fmt::format("{}: cannot load the sound: {}", path.string(), SDL_GetError()));
+        return ResourceError(path, fmt::format("{}: cannot load the sound: {}", path.string(), SDL_GetError()));
     };
+    // A sound cut short is a damaged file, not a shorter sound.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     std::vector<Uint8> bytes(std::max<off_t>(file.Size(), 0));
     bytes.resize(file.Read(0, bytes));
     SDL_AudioSpec source{};
@@ -292,10 +294,20 @@ Speaker::~Speaker() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Speaker::Check(const std::filesystem::path& file) {
+    const File opened(file);
+    if (!opened.IsOpen()) {
+        ThrowIfOutOfFiles(file);
+        throw ResourceError(file, fmt::format("{}: cannot load the sound: {}", file.string(), std::strerror(errno)));
+    }
+    if (!SamplesInMixerFormat(opened)) Converted(opened, file);
+}
+
 std::unique_ptr<Sound> Speaker::Load(const std::filesystem::path& file) {
     File opened(file);
     if (!opened.IsOpen()) {
-        throw ResourceError(fmt::format("{}: cannot load the sound: {}", file.string(), std::strerror(errno)));
+        ThrowIfOutOfFiles(file);
+        throw ResourceError(file, fmt::format("{}: cannot load the sound: {}", file.string(), std::strerror(errno)));
     }
     if (const auto samples = SamplesInMixerFormat(opened)) {
         // So that the audio thread need not wait for the disk.

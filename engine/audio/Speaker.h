@@ -16,6 +16,8 @@ public:
 
     /// Throws ResourceError for a missing or malformed file.
     std::unique_ptr<Sound> Load(const std::filesystem::path& file);
+    /// Throws as Load does, without a device.
+    static void Check(const std::filesystem::path& file);
 
     struct Mixer;
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/draw/TextureObserver.h"
 
 namespace {
@@ -81,7 +82,11 @@ const Bitmap* Texture::Level(int level) {
     try {
         Decode();
     } catch (const ResourceError& error) {
-        BrokenFiles::Report(error.what());
+        BrokenFiles::Report(error);
+        unreadable = true;
+        return nullptr;
+    } catch (const std::system_error& error) {
+        Log::Error("{}", error.what());
         unreadable = true;
         return nullptr;
     }
@@ -106,12 +111,16 @@ void Texture::Decode() {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const auto failure = [&] {
-        return ResourceError(fmt::format("Cannot decode {}: {}", file.string(), image.message));
+        return ResourceError(file, fmt::format("Cannot decode {}: {}", file.string(), image.message));
     };
-    if (!png_image_begin_read_from_file(&image, file.c_str())) throw failure();
+    errno = 0;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        ThrowIfOutOfFiles(file);
+        throw failure();
+    }
     if (PixelSize(image.width, image.height) != size) {
         png_image_free(&image);
-        throw ResourceError(fmt::format("{} is not {}x{} pixels", file.string(), size.x, size.y));
+        throw ResourceError(file, fmt::format("{} is not {}x{} pixels", file.string(), size.x, size.y));
     }
     image.format = PNG_FORMAT_RGBA;
     static_assert(sizeof(Texel) == 4);

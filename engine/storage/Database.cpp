@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/storage/PrivateFiles.h"
+
 namespace {
 
 // Even reading in WAL mode writes side files, unless the file is declared immutable, which only a URI can do.
@@ -28,6 +30,7 @@ DatabaseError::Kind KindOf(int result) {
 }  // namespace
 
 Database::Database(const std::string& file, Access access) : connection(nullptr, sqlite3_close_v2) {
+    if (PrivateFiles::IsOdd(file)) throw DatabaseError(DatabaseError::Kind::Unavailable, "it is not a regular file");
     sqlite3* opened = nullptr;
     const int result =
         access == Access::ReadWrite
@@ -54,6 +57,19 @@ bool Database::Step(const Statement& statement) {
 void Database::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
 
 void Database::RollBack() { sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+bool Database::CannotWrite() const { return sqlite3_db_readonly(connection.get(), "main") == 1; }
+
+void Database::CopyTo(const std::string& copy) {
+    PrivateFiles::MakeFile(copy);
+    Database target(copy, Access::ReadWrite);
+    // The copy is written whole under another name and then renamed, so it needs no journal of its own.
+    target.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(target.connection.get(), "main", connection.get(), "main");
+    if (!backup) target.Check(sqlite3_errcode(target.connection.get()));
+    sqlite3_backup_step(backup, -1);
+    target.Check(sqlite3_backup_finish(backup));
+}
 
 void Database::Check(int result) const {
     if (result != SQLITE_OK) throw DatabaseError(KindOf(result), sqlite3_errmsg(connection.get()));

@@ -31,6 +31,10 @@ public:
     void Execute(const char* sql);
     /// Ends the open transaction, if there is one. Never throws.
     void RollBack();
+    /// SQLite opens a file that it may not write for reading only, without a word.
+    bool CannotWrite() const;
+    /// Writes a whole copy of the file, as it stands, to `copy`.
+    void CopyTo(const std::string& copy);
 
 private:
     void Check(int result) const;

@@ -38,6 +38,9 @@ public:
     std::filesystem::path File(std::string_view path) const { return folder / path; }
     /// `path` has no ending: "Level/Level1".
     std::shared_ptr<XmlFile> LoadXml(std::string_view path) const;
+    /// Reports to BrokenFiles each baked file that is missing or has another size than the build's list says, and
+    /// the list itself if it is missing or unreadable. Sizes alone: cheap enough for every start.
+    void CheckSizes() const;
 
 private:
     std::filesystem::path folder;

@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,11 +16,45 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/PrivateFiles.h"
 
 namespace {
 
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value>;
+
+/// The player's progress: a level won, passed, skipped or paid for stays so, and the best level only rises. A save
+/// never lowers them, whoever wrote the file last, and a damaged file and its copy give the better of the two.
+bool OnlyGrows(const std::string& key) {
+    if (key == "HighestNum" || key == "PassLevelNum5" || key == "PassLevelNum10") return true;
+    for (const std::string_view prefix : {"Win", "PassLevel", "NextLevel", "Tip", "LookedAd"}) {
+        if (key.size() > prefix.size() && key.starts_with(prefix) &&
+            key.find_first_not_of("0123456789", prefix.size()) == std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether `stored` is further on than `held`, for a key that only grows.
+bool Further(const Value& stored, const Value& held) {
+    const int* storedNumber = std::get_if<int>(&stored);
+    const int* heldNumber = std::get_if<int>(&held);
+    if (storedNumber && heldNumber) return *storedNumber > *heldNumber;
+    const auto yes = [](const Value& value) {
+        const std::string* text = std::get_if<std::string>(&value);
+        return text && sqlite3_stricmp(text->c_str(), "True") == 0;
+    };
+    return yes(stored) && !yes(held);
+}
+
+/// `newer` over `older`, but for progress the further of the two.
+void Merge(Values& older, const Values& newer) {
+    for (const auto& [key, value] : newer) {
+        const auto found = older.find(key);
+        if (found == older.end() || !OnlyGrows(key) || !Further(found->second, value)) older[key] = value;
+    }
+}
 
 constexpr int PatienceMilliseconds = 500;
 constexpr auto OpenPatience = std::chrono::milliseconds(3000);
@@ -50,7 +89,8 @@ constexpr const char* Forward = "SELECT key, value FROM settings ORDER BY key";
 constexpr const char* Backward = "SELECT key, value FROM settings ORDER BY key DESC";
 
 Values ReadAll(Database& database) {
-    const auto check = database.Prepare("PRAGMA quick_check");
+    // The quick check misses keys out of order, which hide rows from a lookup.
+    const auto check = database.Prepare("PRAGMA integrity_check");
     if (!database.Step(check) || ColumnText(check.get(), 0) != "ok") {
         throw DatabaseError(DatabaseError::Kind::Damaged, "its pages are inconsistent");
     }
@@ -73,6 +113,8 @@ struct Salvage {
     Salvage(const std::string& file, Database::Access access) {
         try {
             Database database(file, access);
+            // Otherwise a file shorter than its header says is not read at all.
+            database.Execute("PRAGMA writable_schema = ON");
             // A damaged page ends a walk through the keys; walking the other way finds those beyond it.
             complete = ReadRows(database, Forward, values, lostAfter);
             if (!complete) ReadRows(database, Backward, values, lostBefore);
@@ -93,26 +135,88 @@ struct Salvage {
     }
 };
 
+/// True if the write-ahead log holds saves that SQLite will drop as damaged: it reads a log only up to its first bad
+/// frame, and says nothing of those beyond.
+bool LogIsDamaged(const std::string& file) {
+    std::ifstream log(file + "-wal", std::ios::binary);
+    std::array<unsigned char, 32> header{};
+    if (!log.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    const auto word = [](const unsigned char* bytes) {
+        return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+    };
+    const std::uint32_t magic = word(header.data());
+    if (magic != 0x377f0682 && magic != 0x377f0683) return true;
+    // The sums run over pairs of words, read in the order that the magic number names.
+    const bool bigEndian = magic == 0x377f0683;
+    std::uint32_t first = 0, second = 0;
+    const auto sum = [&](const unsigned char* bytes, std::size_t size) {
+        for (std::size_t at = 0; at + 8 <= size; at += 8) {
+            const auto read = [&](std::size_t offset) {
+                const std::uint32_t value = word(bytes + at + offset);
+                return bigEndian ? value : __builtin_bswap32(value);
+            };
+            first += read(0) + second;
+            second += read(4) + first;
+        }
+    };
+    sum(header.data(), 24);
+    if (first != word(&header[24]) || second != word(&header[28])) return true;
+    const std::uint32_t pageSize = word(&header[8]);
+    if (pageSize < 512 || pageSize > 65536) return true;
+    std::vector<unsigned char> frame(24 + pageSize);
+    bool bad = false;
+    while (log.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+        // A frame of an earlier log, left behind when the log started again, ends this one.
+        if (word(&frame[8]) != word(&header[16]) || word(&frame[12]) != word(&header[20])) return false;
+        // A kill between writing a frame's header and its page spoils only the last frame; one further on is damage.
+        if (bad) return true;
+        sum(frame.data(), 8);
+        sum(frame.data() + 24, pageSize);
+        bad = first != word(&frame[16]) || second != word(&frame[20]);
+    }
+    return false;
+}
+
 /// The settings file, open for saving.
 struct Writer {
     explicit Writer(const std::string& file) : database(Open(file)) {}
 
     static Database Open(const std::string& file) {
+        // SQLite gives its side files the file's own permissions.
+        PrivateFiles::MakeFile(file);
+        MendSideFiles(file);
         Database database(file, Database::Access::ReadWrite);
+        if (database.CannotWrite()) throw DatabaseError(DatabaseError::Kind::Unavailable, "it cannot be written");
         database.SetPatience(PatienceMilliseconds);
         // A new file has nothing to lose, so it is made without waiting for the disk. After that only checkpoints
-        // wait: a save survives a kill, and a power cut costs the last saves but not the file.
+        // wait: a save survives a kill, and a power cut costs the last saves but not the file. Checkpoints as the
+        // game goes keep the write-ahead log to a few pages.
         database.Execute(
             "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-            "PRAGMA synchronous = NORMAL");
+            "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536");
         return database;
     }
 
-    void Write(const std::set<std::string>& keys, const Values& values) {
+    /// A launch that could not write the file left side files it may not write either, which would stop every later
+    /// save once the file is writable again.
+    static void MendSideFiles(const std::string& file) {
+        struct stat status {};
+        if (stat(file.c_str(), &status) != 0 || access(file.c_str(), W_OK) != 0) return;
+        for (const char* side : {"-wal", "-shm"}) {
+            const std::string sideFile = file + side;
+            if (access(sideFile.c_str(), F_OK) == 0 && access(sideFile.c_str(), W_OK) != 0) {
+                chmod(sideFile.c_str(), status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+            }
+        }
+    }
+
+    /// Progress that the file holds further on than memory is kept, and memory catches up with it.
+    void Write(const std::set<std::string>& keys, Values& values) {
         database.Step(begin);
         for (const std::string& key : keys) {
-            const Value& value = values.at(key);
+            Value& value = values.at(key);
+            if (OnlyGrows(key) && Stored(key, value)) continue;
             BindText(put.get(), 1, key);
             if (const int* number = std::get_if<int>(&value)) {
                 sqlite3_bind_int(put.get(), 2, *number);
@@ -124,10 +228,25 @@ struct Writer {
         database.Step(commit);
     }
 
+    /// True if the file holds the key further on than `value`, which then takes the stored value.
+    bool Stored(const std::string& key, Value& value) {
+        BindText(get.get(), 1, key);
+        std::optional<Value> stored;
+        if (database.Step(get)) {
+            stored = sqlite3_column_type(get.get(), 0) == SQLITE_INTEGER ? Value(sqlite3_column_int(get.get(), 0))
+                                                                         : ColumnText(get.get(), 0);
+            database.Step(get);
+        }
+        if (!stored || !Further(*stored, value)) return false;
+        value = std::move(*stored);
+        return true;
+    }
+
     Database database;
     Database::Statement begin = database.Prepare("BEGIN IMMEDIATE");
     Database::Statement put = database.Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
     Database::Statement commit = database.Prepare("COMMIT");
+    Database::Statement get = database.Prepare("SELECT value FROM settings WHERE key = ?");
 };
 
 }  // namespace
@@ -139,6 +258,8 @@ struct SettingsStore::State {
     std::unique_ptr<Writer> writer;
     bool warned = false;
     bool failing = false;
+    bool damaged = false;
+    bool copied = false;
 
     /// Opens the file for saving and returns what it holds.
     Values Open(std::chrono::milliseconds patience) {
@@ -146,9 +267,14 @@ struct SettingsStore::State {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (true) {
             try {
+                const bool logDamaged = !writer && !damaged && LogIsDamaged(file);
                 auto opened = std::make_unique<Writer>(file);
                 Values read = ReadAll(opened->database);
                 writer = std::move(opened);
+                if (logDamaged) {
+                    Log::Warning("{}-wal is damaged: the saves since the game last closed properly are lost", file);
+                    damaged = true;
+                }
                 return read;
             } catch (const DatabaseError& error) {
                 if (error.kind != DatabaseError::Kind::Busy || std::chrono::steady_clock::now() > deadline) throw;
@@ -157,45 +283,75 @@ struct SettingsStore::State {
         }
     }
 
-    /// Opens the file; one that is damaged is set aside, and every row that it still gives goes into a new one.
+    /// Opens the file; one that is damaged, or is no file at all, is set aside, and every row that it or the copy of
+    /// the last good file still gives goes into a new one.
     Values OpenOrStartFresh(std::chrono::milliseconds patience) {
+        std::string damage = "it is not a regular file";
         try {
-            return Open(patience);
+            if (!PrivateFiles::IsOdd(file)) return Open(patience);
         } catch (const DatabaseError& error) {
             if (error.kind != DatabaseError::Kind::Damaged) throw;
-            const Salvage salvage(file, Database::Access::ReadWrite);
-            if (!SetAside()) throw;
-            Log::Warning(
-                "{0} is damaged ({1}); it is kept as {0}.damaged, and what could be read of it is carried "
-                "into a new {0}: {2}",
-                file, error.what(), salvage.Lost());
-            Open(patience);
-            for (const auto& [key, value] : salvage.values) unsaved.insert(key);
-            return salvage.values;
+            damage = error.what();
         }
+        const Salvage salvage(file, Database::Access::ReadWrite);
+        Values kept = ReadWithoutWriting(Copy());
+        const std::size_t fromCopy = kept.size();
+        Merge(kept, salvage.values);
+        const auto aside = SetAside();
+        if (!aside) throw DatabaseError(DatabaseError::Kind::Damaged, damage);
+        Log::Warning(
+            "{0} is damaged ({1}); it is kept as {2}, and what could be read of it is carried into a new {0}: {3}; "
+            "the copy of the last good file gave {4} settings",
+            file, damage, *aside, salvage.Lost(), fromCopy);
+        damaged = true;
+        Open(patience);
+        for (const auto& [key, value] : kept) unsaved.insert(key);
+        return kept;
     }
 
     /// After a start that could not open the file for saving, each save tries again, and then writes everything.
-    /// What changed in memory meanwhile wins; for the rest the file may know better, as what was read without
-    /// writing missed the saves still in its write-ahead log.
+    /// What changed in memory meanwhile wins, but for progress; for the rest the file may know better, as what was
+    /// read without writing missed the saves still in its write-ahead log.
     void Reopen() {
-        std::error_code reportedBySaving;
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), reportedBySaving);
+        PrivateFiles::MakeFolders(std::filesystem::path(file).parent_path());
         for (auto& [key, value] : OpenOrStartFresh(std::chrono::milliseconds(0))) {
-            if (!unsaved.contains(key)) values.insert_or_assign(key, std::move(value));
+            // Rows carried over from a damaged file are marked unsaved before memory has them.
+            if (!unsaved.contains(key) || !values.contains(key)) values.insert_or_assign(key, std::move(value));
         }
         for (const auto& [key, value] : values) unsaved.insert(key);
     }
 
-    bool SetAside() const {
-        std::error_code error;
-        std::filesystem::rename(file + "-wal", file + ".damaged-wal", error);
-        std::filesystem::remove(file + "-shm", error);
-        std::filesystem::rename(file, file + ".damaged", error);
-        return !error;
+    std::string Copy() const { return file + ".backup"; }
+
+    /// Keeps a copy of the file as it stands, written whole before it takes the place of the last.
+    void KeepCopy() {
+        const std::string fresh = Copy() + "-new";
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        try {
+            writer->database.CopyTo(fresh);
+            std::filesystem::rename(fresh, Copy(), ignored);
+            copied = true;
+        } catch (const DatabaseError& error) {
+            Log::Debug("No copy of {} was kept: {}", file, error.what());
+        }
+        std::filesystem::remove(fresh, ignored);
     }
 
-    Values ReadWithoutWriting() const {
+    /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.
+    std::optional<std::string> SetAside() const {
+        std::string aside = file + ".damaged";
+        for (int n = 2; access(aside.c_str(), F_OK) == 0 || access((aside + "-wal").c_str(), F_OK) == 0; ++n) {
+            aside = fmt::format("{}.damaged.{}", file, n);
+        }
+        std::error_code error;
+        std::filesystem::rename(file + "-wal", aside + "-wal", error);
+        std::filesystem::remove(file + "-shm", error);
+        std::filesystem::rename(file, aside, error);
+        return error ? std::nullopt : std::optional(aside);
+    }
+
+    static Values ReadWithoutWriting(const std::string& file) {
         try {
             Database database(file, Database::Access::ReadOnly);
             return ReadAll(database);
@@ -225,8 +381,7 @@ struct SettingsStore::State {
 };
 
 SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::make_unique<State>()) {
-    std::error_code reportedByOpening;
-    std::filesystem::create_directories(folder, reportedByOpening);
+    PrivateFiles::MakeFolders(folder);
     state->file = folder / "settings.db";
     try {
         state->values = state->OpenOrStartFresh(OpenPatience);
@@ -234,11 +389,16 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::m
         if (!state->unsaved.empty()) Save();
     } catch (const DatabaseError& error) {
         state->Fail(error);
-        state->values = state->ReadWithoutWriting();
+        // The file may be damaged too, with nowhere to set it aside.
+        state->values = State::ReadWithoutWriting(state->Copy());
+        Merge(state->values, State::ReadWithoutWriting(state->file));
     }
 }
 
-SettingsStore::~SettingsStore() { Save(); }
+SettingsStore::~SettingsStore() {
+    Save();
+    if (state->writer && !state->failing) state->KeepCopy();
+}
 
 bool SettingsStore::HasKey(const std::string& key) const { return state->values.contains(key); }
 
@@ -264,10 +424,13 @@ void SettingsStore::SetBool(const std::string& key, bool value) { SetString(key,
 
 bool SettingsStore::CannotSave() const { return state->failing; }
 
+bool SettingsStore::WasDamaged() const { return state->damaged; }
+
 void SettingsStore::Save() {
     try {
         if (!state->writer) state->Reopen();
     } catch (const DatabaseError& error) {
+        state->writer.reset();
         return state->Fail(error);
     }
     if (state->unsaved.empty()) return;
@@ -279,8 +442,16 @@ void SettingsStore::Save() {
         database.SetPatience(PatienceMilliseconds);
     } catch (const DatabaseError& error) {
         database.RollBack();
+        state->Fail(error);
+        if (error.kind != DatabaseError::Kind::Busy) {
+            // The connection may be stuck in a state that cannot write, such as a file opened for reading only.
+            state->writer.reset();
+            return;
+        }
         // A copy of the game that is frozen with the lock held must not stall every save of this one.
         database.SetPatience(0);
-        state->Fail(error);
+        return;
     }
+    // A copy from early in the run, for a run that never reaches its quit.
+    if (!state->copied) state->KeepCopy();
 }

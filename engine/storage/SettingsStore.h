@@ -7,10 +7,11 @@
 /// Integers and strings that survive a restart. Reads and writes are in memory; `Save` makes them last.
 class SettingsStore {
 public:
-    /// Never fails. A damaged file is set aside, and every row that can still be read of it goes into a new one. A
-    /// folder that cannot be written keeps everything in memory, and each save tries it again.
+    /// Never fails. A damaged file is set aside, and every row that can still be read of it or of the copy kept of
+    /// the last good file goes into a new one. A folder that cannot be written keeps everything in memory, and each
+    /// save tries it again. Folders made here are the player's alone, as is the file.
     explicit SettingsStore(const std::filesystem::path& folder);
-    /// Saves.
+    /// Saves, and keeps a copy of the file for when it is damaged.
     ~SettingsStore();
 
     bool HasKey(const std::string& key) const;
@@ -26,10 +27,13 @@ public:
     /// Stores "True" or "False".
     void SetBool(const std::string& key, bool value);
 
-    /// Writes what changed since the last save that reached the disk, in one transaction.
+    /// Writes what changed since the last save that reached the disk, in one transaction. Progress that the file
+    /// holds further on, from another writer, stays, and is read back.
     void Save();
     /// The last save, or the opening of the file, failed: progress is kept in memory only, for now.
     bool CannotSave() const;
+    /// Opening found the file or its write-ahead log damaged: some progress may have been lost.
+    bool WasDamaged() const;
 
 private:
     struct State;

@@ -3,12 +3,16 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/draw/SdlHandle.h"
 #include "engine/text/Utf8.h"
 
@@ -73,6 +77,36 @@ Font::Drawing Trimmed(const SDL_Surface& surface, Vec2 origin) {
     return {std::move(bitmap), origin - Vec2(corner)};
 }
 
+/// A big-endian number of `bytes` at `offset`, or nothing past the end.
+std::optional<std::uint32_t> BigEndian(std::ifstream& in, std::uint32_t offset, int bytes) {
+    std::array<unsigned char, 4> read{};
+    in.seekg(offset);
+    if (!in.read(reinterpret_cast<char*>(read.data()), bytes)) {
+        in.clear();
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | read.at(i);
+    return value;
+}
+
+/// How far the tables of the face whose directory begins at `directory` reach, or nothing if the directory itself is
+/// cut off. A file cut short still opens, and only its glyphs fail.
+std::optional<std::uint64_t> TablesEnd(std::ifstream& in, std::uint32_t directory) {
+    constexpr int HeaderSize = 12, RecordSize = 16;
+    const auto count = BigEndian(in, directory + 4, 2);
+    if (!count) return std::nullopt;
+    std::uint64_t end = directory + HeaderSize + std::uint64_t{*count} * RecordSize;
+    for (std::uint32_t table = 0; table < *count; ++table) {
+        const std::uint32_t record = directory + HeaderSize + table * RecordSize;
+        const auto offset = BigEndian(in, record + 8, 4);
+        const auto length = BigEndian(in, record + 12, 4);
+        if (!offset || !length) return std::nullopt;
+        end = std::max(end, std::uint64_t{*offset} + *length);
+    }
+    return end;
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -84,6 +118,7 @@ struct Font::Face {
     }
 
     TTF_Font* font = nullptr;
+    std::string file;
 };
 
 bool Font::IsEastAsian(DeviceLanguage language) { return EastAsianFaceOf(language).has_value(); }
@@ -102,24 +137,49 @@ void Font::CheckFiles() {
 
 void Font::CheckFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    const int openError = in.is_open() ? 0 : errno;
     std::string start(4, '\0');
     in.read(start.data(), std::ssize(start));
     // TrueType, OpenType, a collection of faces, and Apple's TrueType.
     const bool font =
         in && (start == std::string("\0\1\0\0", 4) || start == "OTTO" || start == "ttcf" || start == "true");
-    if (font) return;
     std::error_code missing;
+    if (font) {
+        const std::uint64_t size = std::filesystem::file_size(file, missing);
+        std::vector<std::uint32_t> directories{0};
+        if (start == "ttcf") {
+            const auto faces = BigEndian(in, 8, 4).value_or(0);
+            directories.clear();
+            for (std::uint32_t i = 0; i < faces; ++i) directories.push_back(BigEndian(in, 12 + 4 * i, 4).value_or(~0u));
+        }
+        for (const std::uint32_t directory : directories) {
+            const auto end = TablesEnd(in, directory);
+            if (end && *end <= size) continue;
+            throw ResourceError(file, fmt::format("The font {} is cut short: it has {} bytes of {}", file.string(),
+                                                  size, end ? std::to_string(*end) : "more"));
+        }
+        if (!directories.empty()) return;
+    }
     const auto size = std::filesystem::file_size(file, missing);
-    throw ResourceError(fmt::format("The font {} {}", file.string(),
-                                    missing     ? "is missing"
-                                    : size == 0 ? "is empty"
-                                    : !in       ? "cannot be read"
-                                                : "is no font"));
+    ThrowIfOutOfFiles(file, openError);
+    throw ResourceError(file, fmt::format("The font {} {}", file.string(),
+                                          missing     ? "is missing"
+                                          : size == 0 ? "is empty"
+                                          : !in       ? "cannot be read"
+                                                      : "is no font"));
 }
 
 Font::Font(const char* file, int index) : face(std::make_unique<Face>()) {
+    face->file = file;
+    errno = 0;
     face->font = TTF_OpenFontIndex(file, 12, index);
-    if (!face->font) BrokenFiles::Report(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+    if (!face->font) {
+        if (const auto outOfFiles = OutOfFiles(file)) {
+            Log::Error("{}", *outOfFiles);
+        } else {
+            BrokenFiles::Report(file, fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+        }
+    }
     if (face->font) TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
@@ -142,7 +202,13 @@ Font::Drawing Font::Draw(std::u32string_view text, float pixelsPerEm) {
     Resize(pixelsPerEm);
     const SdlHandle<SDL_Surface> surface(
         TTF_RenderUTF8_Blended(face->font, Padded(text).c_str(), {255, 255, 255, 255}));
-    return surface ? Trimmed(*surface, {padding, TTF_FontAscent(face->font)}) : Drawing{};
+    if (!surface) {
+        // A glyph whose outline is damaged fails the whole text.
+        BrokenFiles::Report(face->file, fmt::format("Cannot draw \"{}\" with the font {}: {}", EncodeUtf8(text),
+                                                    face->file, TTF_GetError()));
+        return {};
+    }
+    return Trimmed(*surface, {padding, TTF_FontAscent(face->font)});
 }
 
 void Font::Resize(float pixelsPerEm) {
@@ -155,6 +221,9 @@ float Font::PaddedWidth(std::u32string_view text) {
     if (!face->font) return 0;
     Resize(MeasuringSize);
     int width = 0;
-    TTF_SizeUTF8(face->font, Padded(text).c_str(), &width, nullptr);
+    if (TTF_SizeUTF8(face->font, Padded(text).c_str(), &width, nullptr) != 0) {
+        BrokenFiles::Report(face->file, fmt::format("Cannot measure \"{}\" with the font {}: {}", EncodeUtf8(text),
+                                                    face->file, TTF_GetError()));
+    }
     return width / MeasuringSize;
 }

@@ -24,7 +24,7 @@ public:
     static Font& For(char32_t code, DeviceLanguage language);
     /// Throws ResourceError, naming the file, unless each face is there and begins as a font file does.
     static void CheckFiles();
-    /// Throws ResourceError unless `file` is there and begins as a font file does.
+    /// Throws ResourceError unless `file` is there, begins as a font file does, and holds all of its tables.
     static void CheckFile(const std::filesystem::path& file);
 
     /// `index` chooses a face from a collection. A face that cannot be opened is reported once and draws nothing.

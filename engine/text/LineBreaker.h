@@ -4,19 +4,23 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DeviceLanguage.h"
+
 /// The characters from `begin` up to but not including `end`.
 struct TextRange {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
 
-/// Chooses where the lines of one text end.
+/// Chooses where the lines of one text end, at the places that the language's own rules allow.
 class LineBreaker {
 public:
     /// `offsets` holds where each character starts, and where the last one ends. Without `wrap`, only '\n' ends a line.
-    LineBreaker(std::u32string_view text, std::span<const float> offsets, bool wrap);
+    /// `narrowest` is the least width that it will be asked to fill: a line no wider is never looked into.
+    LineBreaker(std::u32string_view text, std::span<const float> offsets, DeviceLanguage language, bool wrap,
+                float narrowest);
 
-    /// Lets the words that are longer than `width` break anywhere.
+    /// Lets the words that are longer than `width` break between any two letters.
     void SplitLongWords(float width);
     /// As few lines as `width` allows, and at least one. `balanced` evens out their lengths.
     std::vector<TextRange> Break(float width, bool balanced) const;
@@ -28,6 +32,8 @@ private:
     std::vector<TextRange> Fill(const Words& words, float width) const;
     float BalancedWidth(const Words& words, float width) const;
 
+    std::u32string_view text;
     std::span<const float> offsets;
+    DeviceLanguage language;
     std::vector<Words> paragraphs;
 };

@@ -75,8 +75,9 @@ void TextLayout::Measure(DeviceLanguage language) {
 }
 
 void TextLayout::BreakLines(const TextStyle& style) {
-    LineBreaker breaker(content.codes, offsets, style.wrap);
     const auto room = [&] { return box.Size().x / size + Tolerance; };
+    // Shrinking only widens the room.
+    LineBreaker breaker(content.codes, offsets, style.language, style.wrap, room());
     while (style.minSize > 0 && size > style.minSize) {
         lines = breaker.Break(room(), false);
         if (Fits()) break;

@@ -1,8 +1,12 @@
 #include "sdk/local/EventLog.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <iostream>
 
 namespace sdk {
 namespace {
@@ -10,16 +14,38 @@ namespace {
 constexpr std::array channelNames = {"ads",         "analytics", "profile", "backend",
                                      "attribution", "social",    "review",  "haptics"};
 
+// The events are the player's: a file made here is for them alone. Anything but a regular file is left alone, as a fifo
+// would stop the game until someone read it.
+bool OpenPrivately(const std::filesystem::path& path, std::ofstream& file, std::ios::openmode mode) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        std::cerr << "warning: " << path.string() << " is not a regular file, so no events are logged\n";
+        return false;
+    }
+    // Without a reader, a fifo that took the file's place since is refused at once rather than waited on.
+    const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0) return false;
+    const bool regular = fstat(made, &status) == 0 && S_ISREG(status.st_mode);
+    // As earlier versions of the game left it.
+    if (regular && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) fchmod(made, status.st_mode & S_IRWXU);
+    close(made);
+    if (regular) file.open(path, mode);
+    return regular;
+}
+
 }  // namespace
 
 EventLog::EventLog(const std::filesystem::path& folder, std::function<void(const Event&)> witness)
     : path(folder / "events.log"), witness(std::move(witness)) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    for (std::filesystem::path made; const auto& part : folder) {
+        made /= part;
+        mkdir(made.c_str(), S_IRWXU);
+    }
     const auto size = std::filesystem::file_size(path, error);
     firstRun = static_cast<bool>(error);
     if (!firstRun) fileBytes = size;
-    file.open(path, std::ios::app);
+    OpenPrivately(path, file, std::ios::app);
 }
 
 void EventLog::Conceal(const std::string& secret, const std::string& standIn) {
@@ -48,7 +74,7 @@ void EventLog::StartNewFile() {
     file.close();
     std::error_code ignored;
     std::filesystem::rename(path, path.parent_path() / "events.old.log", ignored);
-    file.open(path, std::ios::trunc);
+    OpenPrivately(path, file, std::ios::trunc);
     fileBytes = 0;
 }
 

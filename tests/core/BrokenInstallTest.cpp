@@ -1,15 +1,28 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Text.h"
+#include "engine/storage/Resources.h"
 #include "engine/text/Font.h"
 #include "tests/support/GameTest.h"
+#include "tools/play/Place.h"
+#include "ui/RatingPanel.h"
 
 namespace {
 
 using testing::HasSubstr;
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
 
 /// Each damages this install's own copy of one file.
 class BrokenInstallTest : public GameTest {
@@ -46,16 +59,70 @@ protected:
     }
 };
 
-TEST_F(BrokenInstallTest, AHalfTemplateIsShownToBeBrokenAndTheNextLevelStillPlays) {
+TEST_F(BrokenInstallTest, AHalfTemplateIsNamedInThePlayersLanguageUntilTheLevelIsSkipped) {
     const std::string level = Original("Level/Level1.xml");
     stage.ReplaceResource("Level/Level1.xml", level.substr(0, level.size() / 2));
+    stage.device.language = DeviceLanguage::Japanese;
     ExpectReportedOnce("Level/Level1.xml:");
-    EXPECT_THAT(Notice(), HasSubstr("A file of the game is missing or damaged:\n"));
-    EXPECT_THAT(Notice(), HasSubstr("Level/Level1.xml:"));
+    // The empty level keeps saying why, long after a card would have gone, and the skip stays within reach.
+    stage.Run(20);
+    EXPECT_EQ(Notice(), "ゲームのファイルが壊れています：\nLevel/Level1.xml\nゲームを再インストールしてください。");
+    EXPECT_TRUE(Place(stage, "MainPanel/NextLevel").IsReachable());
+    LevelManager::Instance->RestartLevel();
+    stage.Run(20);
+    EXPECT_THAT(Notice(), HasSubstr("Level/Level1.xml"));
+
     LevelManager::Instance->NextLevel();
-    stage.Frame();
+    stage.Run(1);
     EXPECT_TRUE(stage.Level());
     EXPECT_EQ(LevelManager::Instance->ShowNumber(), 2);
+    EXPECT_EQ(Notice(), "");
+    // Back at the broken one, whose file was told of already: it is told again.
+    LevelManager::Instance->SetToLevel(1);
+    stage.Run(12);
+    EXPECT_THAT(Notice(), HasSubstr("Level/Level1.xml"));
+}
+
+TEST_F(BrokenInstallTest, AMissingStringsFileIsOneNoticeThroughManyLevels) {
+    stage.ReplaceResource("Xml/Zephyrix.xml", "");
+    std::filesystem::remove(stage.options.engine.resources / "Xml/Zephyrix.xml");
+    stage.ReplaceResource("Xml/LevelOrder1.xml",
+                          "<LevelOrder><L id='Level1'/><L id='Level2'/><L id='Level3'/>"
+                          "<L id='Level4'/><L id='Level5'/></LevelOrder>");
+    ExpectReportedOnce("Xml/Zephyrix.xml");
+    std::set<std::string> notices;
+    for (int position = 1; position <= 5; ++position) {
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            stage.Frame();
+            if (!Notice().empty()) notices.insert(Notice());
+        }
+        LevelManager::Instance->NextLevel();
+    }
+    EXPECT_EQ(BrokenFiles::Since(0).size(), 1u);
+    EXPECT_THAT(notices, testing::ElementsAre(HasSubstr("Xml/Zephyrix.xml")));
+}
+
+TEST_F(BrokenInstallTest, ACardWaitsForTheRatingPromptToClose) {
+    const std::string sound = Original("sound/right.wav");
+    stage.ReplaceResource("sound/right.wav", sound.substr(0, sound.size() / 2));
+    stage.ReplaceResource("Xml/LevelOrder1.xml", "<LevelOrder>" + Repeated("<L id='Level1'/>", 6) + "</LevelOrder>");
+    stage.options.position = 5;
+    ExpectReportedOnce("sound/right.wav");
+    ASSERT_THAT(Notice(), HasSubstr("sound/right.wav"));
+    LevelManager::Instance->NextLevel();
+    stage.Frame();
+    ASSERT_TRUE(RatingPanel::Instance->IsShown());
+    for (int frame = 0; frame < 60; ++frame) {
+        stage.Frame();
+        EXPECT_EQ(Notice(), "") << "frame " << frame;
+    }
+    const Vec2 no = Place(stage, "NoBtn").PixelsToPress();
+    stage.device.Press(0, no);
+    stage.Frame();
+    stage.device.Lift(0);
+    stage.Run(0.5f);
+    EXPECT_FALSE(RatingPanel::Instance->IsShown());
+    EXPECT_THAT(Notice(), HasSubstr("sound/right.wav"));
 }
 
 TEST_F(BrokenInstallTest, AMissingOrEmptyServiceSettingStopsTheStartNamingFileAndKey) {
@@ -73,16 +140,31 @@ TEST_F(BrokenInstallTest, AMissingOrEmptyServiceSettingStopsTheStartNamingFileAn
     ExpectRefusal("Xml/Services.xml: the service setting \"WatchVideo5Token\" is empty");
 }
 
-TEST_F(BrokenInstallTest, ABadSoundIsReportedAndTheGamePlaysWithoutIt) {
+TEST_F(BrokenInstallTest, ABakedFileCutShortIsNamedAtTheStartAndTheGamePlaysWithoutIt) {
+    for (const char* file : {"sound/right.wav", "art/rooms/bed.png"}) {
+        SCOPED_TRACE(file);
+        const std::string whole = Original(file);
+        stage.ReplaceResource(file, whole.substr(0, whole.size() / 2));
+        ExpectReportedOnce(fmt::format("{} has {} bytes, not the {}", file, whole.size() / 2, whole.size()));
+        EXPECT_TRUE(stage.Level());
+        EXPECT_THAT(Notice(), HasSubstr(file));
+        stage.ReplaceResource(file, whole);
+    }
+}
+
+TEST_F(BrokenInstallTest, AMissingSoundIsNamedAtTheStart) {
     stage.ReplaceResource("sound/right.wav", "");
     std::filesystem::remove(stage.options.engine.resources / "sound/right.wav");
-    ExpectReportedOnce("sound/right.wav");
+    ExpectReportedOnce("sound/right.wav is missing");
     EXPECT_TRUE(stage.Level());
     EXPECT_THAT(Notice(), HasSubstr("sound/right.wav"));
 }
 
 TEST_F(BrokenInstallTest, ABrokenPictureIsReportedOnceAndShownToThePlayer) {
-    stage.ReplaceResource("art/rooms/bed.png", "not a picture");
+    // Of the same size, so that only reading it can tell.
+    std::string picture = Original("art/rooms/bed.png");
+    picture.replace(0, 8, "notapng!");
+    stage.ReplaceResource("art/rooms/bed.png", picture);
     // As the window does, which decodes what it shows.
     const auto show = [&] {
         for (const Batch& batch : stage.game->engine.Draw().batches) {
@@ -117,6 +199,53 @@ TEST(BrokenFontTest, AMissingOrFalseFontIsNamedAtTheStart) {
     std::filesystem::remove(notAFont);
 }
 
+TEST(BrokenFontTest, AFontCutShortIsNamedAtTheStart) {
+    // A face alone and a collection of faces; both still open when cut, and only their glyphs fail.
+    for (const char* original :
+         {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}) {
+        SCOPED_TRACE(original);
+        std::ostringstream whole;
+        whole << std::ifstream(original, std::ios::binary).rdbuf();
+        const auto half = std::filesystem::path(testing::TempDir()) / std::filesystem::path(original).filename();
+        std::ofstream(half, std::ios::binary) << whole.str().substr(0, whole.str().size() / 2);
+        EXPECT_THAT([&] { Font::CheckFile(half); },
+                    testing::ThrowsMessage<ResourceError>(HasSubstr(half.string() + " is cut short")));
+        std::filesystem::remove(half);
+    }
+}
+
+TEST(BrokenFontTest, AGlyphThatCannotBeReadNamesItsFont) {
+    std::ostringstream whole;
+    whole << std::ifstream("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", std::ios::binary).rdbuf();
+    std::string damaged = whole.str();
+    // The outlines, found in the font's table of tables.
+    const std::size_t record = damaged.find("glyf");
+    ASSERT_NE(record, std::string::npos);
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(damaged[at + i]);
+        return value;
+    };
+    std::fill_n(damaged.begin() + number(record + 8), number(record + 12), '\xff');
+    const auto file = std::filesystem::path(testing::TempDir()) / "damaged-outlines.ttf";
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    std::vector<std::string> errors;
+    Log::Divert([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) errors.emplace_back(message);
+    });
+    BrokenFiles::Forget();
+    {
+        Font font(file.c_str(), 0);
+        font.Draw(U"Wake her up!", 40);
+    }
+    Log::Divert({});
+    BrokenFiles::Forget();
+    std::filesystem::remove(file);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(file.string()));
+}
+
 TEST(BrokenFontTest, AFontThatCannotBeOpenedIsReportedOnceAndDrawsNothing) {
     std::vector<std::string> errors;
     Log::Divert([&](Log::Level level, std::string_view message) {
@@ -136,6 +265,21 @@ TEST(BrokenFontTest, AFontThatCannotBeOpenedIsReportedOnceAndDrawsNothing) {
     BrokenFiles::Forget();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], HasSubstr("/nowhere/Sans.ttf"));
+}
+
+TEST(OutOfFilesTest, TooManyOpenFilesIsSaidAndNoFileBlamed) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    rlimit low = limit;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    for (int descriptor; (descriptor = dup(STDERR_FILENO)) >= 0;) taken.push_back(descriptor);
+    const auto load = [] { XmlFile::Load(Resources::DefaultFolder() / "Main.xml"); };
+    EXPECT_THAT(load, testing::ThrowsMessage<std::system_error>(HasSubstr("Main.xml: too many files are open")));
+    for (const int descriptor : taken) close(descriptor);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_NO_THROW(load());
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 using ProgressionTest = GameTest;
 
 TEST_F(ProgressionTest, NextLevelMovesAndSaves) {
+    // A save never lowers the best level, so no row asks for less than the one before left.
     const struct {
         int finished, highest, next, highestAfter;
-    } moves[] = {{1, 1, 2, 2},     {7, 40, 8, 40},   {82, 82, 83, 83},   {83, 80, 1, 83},
-                 {84, 30, 85, 30}, {93, 30, 30, 30}, {101, 30, 102, 30}, {105, 30, 1, 30}};
+    } moves[] = {{1, 1, 2, 2},     {84, 30, 85, 30}, {93, 30, 30, 30}, {101, 30, 102, 30},
+                 {105, 30, 1, 30}, {7, 40, 8, 40},   {83, 80, 1, 83},  {82, 83, 83, 83}};
     stage.Launch();
     for (const auto& [finished, highest, next, highestAfter] : moves) {
         SCOPED_TRACE(finished);

@@ -58,4 +58,21 @@ TEST_F(SavingTest, QuittingWritesEverythingOnceTheFolderCanBeWritten) {
     EXPECT_EQ(Saved().GetInt("DataSave"), 1);
 }
 
+TEST_F(GameTest, ADamagedStoreIsToldOfOnceAndItsProgressKept) {
+    stage.Launch();
+    LevelManager::Instance->NextLevel();
+    LevelManager::Instance->NextLevel();
+    stage.game.reset();
+    const fs::path file = stage.options.engine.dataFolder / "settings.db";
+    std::fstream(file).seekp(0) << std::string(100, 'x');
+
+    stage.Launch();
+    ASSERT_TRUE(stage.Find("NoticeCard"));
+    EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+              "Saved progress was damaged; all that could be read is kept");
+    EXPECT_EQ(LevelManager::LevelNumber(), 3);
+    EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+}
+
 }  // namespace

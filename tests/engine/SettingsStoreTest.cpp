@@ -1,8 +1,10 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +67,42 @@ protected:
         _exit(0);
     }
 
+    /// Runs `work` in a child process as an ordinary account, which file permissions bind, and returns what it
+    /// reports: empty if all went well.
+    std::string AsOrdinaryAccount(const std::function<std::string()>& work) const {
+        constexpr uid_t nobody = 65534;
+        fs::create_directories(folder);
+        const fs::path report = folder.string() + ".report";
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (chown(folder.c_str(), nobody, nobody) != 0 || setgroups(0, nullptr) != 0 ||
+                                   setgid(nobody) != 0 || setuid(nobody) != 0)) {
+                _exit(2);
+            }
+            std::ofstream(report) << work();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string said;
+        std::getline(std::ifstream(report), said);
+        fs::remove(report);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : fmt::format("the child ended with {}", status);
+    }
+
+    /// Runs `work` in a child process and says whether it ended by itself within ten seconds.
+    static bool EndsSoon(const std::function<void()>& work) {
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            work();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
     static constexpr int Many = 750;
     const fs::path folder = fs::temp_directory_path() / fmt::format("sideways settings?{}", getpid());
     const fs::path file = folder / "settings.db";
@@ -103,26 +141,36 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarriedOver) 
         int fewestCarried;
     } damages[] = {
         {"truncated", [&] { fs::resize_file(file, fs::file_size(file) / 2); }, 0},
+        {"last page cut off", [&] { fs::resize_file(file, fs::file_size(file) - 4096); }, 0},
         {"garbage", [&] { std::ofstream(file) << std::string(5000, 'x'); }, 0},
+        {"header", [&] { std::fstream(file).seekp(0) << std::string(100, 'x'); }, 0},
         {"one bad page", [&] { std::fstream(file).seekp(3 * 4096) << std::string(4096, 'x'); }, Many / 2},
     };
     for (const auto& [name, damage, fewestCarried] : damages) {
-        SCOPED_TRACE(name);
-        fs::remove_all(folder);
-        SaveMany("old");
-        damage();
-        messages.clear();
-        SettingsStore(folder).SetInt("new", 1);
+        for (const bool copyKept : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, copyKept ? "with the copy" : "without it"));
+            fs::remove_all(folder);
+            SaveMany("old");
+            if (!copyKept) fs::remove(folder / "settings.db.backup");
+            damage();
+            messages.clear();
+            SettingsStore(folder).SetInt("new", 1);
 
-        const SettingsStore store(folder);
-        int carried = 0;
-        for (int i = 0; i < Many; ++i) carried += store.HasKey("old" + std::to_string(i)) ? 1 : 0;
-        EXPECT_GE(carried, fewestCarried);
-        EXPECT_TRUE(store.HasKey("new"));
-        EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_THAT(messages[0], testing::HasSubstr(carried == 0 ? "none of its settings could be read"
-                                                                 : fmt::format("{} settings were read", carried)));
+            const SettingsStore store(folder);
+            int carried = 0;
+            for (int i = 0; i < Many; ++i) carried += store.HasKey("old" + std::to_string(i)) ? 1 : 0;
+            EXPECT_GE(carried, copyKept ? Many : fewestCarried);
+            EXPECT_TRUE(store.HasKey("new"));
+            EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
+            EXPECT_FALSE(store.WasDamaged()) << "the new file is sound";
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_THAT(messages[0], testing::HasSubstr(fmt::format("the copy of the last good file gave {} settings",
+                                                                    copyKept ? Many : 0)));
+            if (!copyKept) {
+                EXPECT_THAT(messages[0], testing::HasSubstr(carried == 0 ? "none of its settings could be read"
+                                                                         : "settings were read; lost are those"));
+            }
+        }
     }
 }
 
@@ -153,6 +201,64 @@ TEST(LogTest, EscapesWhatIsNotPrintableUtf8) {
     for (const auto& [text, escaped] : cases) EXPECT_EQ(Log::Escaped(text), escaped) << testing::PrintToString(text);
 }
 
+TEST_F(SettingsStoreTest, ADamagedFileAndItsCopyGiveTheFurtherProgressAndTheNewerRest) {
+    {
+        SettingsStore store(folder);
+        store.SetInt("HighestNum", 13);
+        store.SetBool("Win12", true);
+        store.SetInt("LevelNum", 4);
+        for (int i = 0; i < Many; ++i) store.SetInt("old" + std::to_string(i), i);
+    }
+    {
+        // Later saves that the copy has not seen; the file lowers progress only as damage would.
+        Database database(file, Database::Access::ReadWrite);
+        database.Execute(
+            "UPDATE settings SET value = 2 WHERE key = 'HighestNum'; UPDATE settings SET value = 'False' WHERE key = "
+            "'Win12'; UPDATE settings SET value = 1 WHERE key = 'LevelNum'; INSERT INTO settings VALUES ('Win14', "
+            "'True')");
+    }
+    fs::resize_file(file, fs::file_size(file) - 4096);
+    const SettingsStore store(folder);
+    EXPECT_TRUE(store.WasDamaged());
+    EXPECT_EQ(store.GetInt("HighestNum"), 13);
+    EXPECT_TRUE(store.GetBool("Win12"));
+    if (store.HasKey("Win14")) {
+        EXPECT_TRUE(store.GetBool("Win14"));
+    }
+    EXPECT_EQ(store.GetInt("LevelNum"), 1) << "the file is newer than its copy";
+}
+
+TEST_F(SettingsStoreTest, ASecondDamageKeepsTheFirstDamagedFile) {
+    SaveMany("old");
+    std::fstream(file).seekp(0) << "first damage";
+    SettingsStore(folder).SetInt("new", 1);
+    std::fstream(file).seekp(0) << "second damage";
+    const SettingsStore store(folder);
+    std::string first;
+    std::getline(std::ifstream(folder / "settings.db.damaged"), first);
+    EXPECT_TRUE(first.starts_with("first damage"));
+    EXPECT_TRUE(fs::exists(folder / "settings.db.damaged.2"));
+    EXPECT_TRUE(store.HasKey("new"));
+    EXPECT_TRUE(store.HasKey("old0"));
+}
+
+TEST_F(SettingsStoreTest, KeysOutOfOrderCountAsDamage) {
+    SaveMany("old");
+    fs::remove(folder / "settings.db.backup");
+    // A key that sorts first, written over one in the middle of its page, hides it from every lookup.
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(bytes), {}};
+    const std::size_t at = contents.find("old400");
+    ASSERT_NE(at, std::string::npos);
+    bytes.seekp(static_cast<std::streamoff>(at)) << "aaa400";
+    bytes.close();
+
+    const SettingsStore store(folder);
+    EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
+    EXPECT_TRUE(store.HasKey("old399"));
+    EXPECT_TRUE(store.HasKey("old401"));
+}
+
 /// The keys that a walk through the rows reads, in either direction, before a damaged page stops it.
 std::set<std::string> ReadableKeys(const fs::path& file) {
     std::set<std::string> keys;
@@ -181,7 +287,8 @@ TEST_F(SettingsStoreTest, EightBadBytesInAPageLoseOnlyTheRowsThatCannotBeRead) {
     for (int page = 0; page < pages; ++page) {
         for (const int offset : {8, 1000, 2048, 3000, 4088}) {
             SCOPED_TRACE(fmt::format("page {}, offset {}", page + 1, offset));
-            for (const char* left : {"settings.db", "settings.db.damaged", "settings.db.damaged-wal"}) {
+            for (const char* left :
+                 {"settings.db", "settings.db.damaged", "settings.db.damaged-wal", "settings.db.backup"}) {
                 fs::remove(folder / left);
             }
             fs::copy_file(original, file);
@@ -315,6 +422,196 @@ TEST_F(SettingsStoreTest, AKilledGameKeepsEveryWholeSave) {
     EXPECT_GE(store.GetInt("level"), Many);
     EXPECT_EQ(store.GetInt("passed"), store.GetInt("level"));
     EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(SettingsStoreTest, ProgressNeverGoesBackWhoeverSavesLast) {
+    SettingsStore ahead(folder);
+    SettingsStore behind(folder);
+    for (SettingsStore* store : {&ahead, &behind}) {
+        store->SetInt("HighestNum", 1);
+        store->SetBool("Win1", false);
+        store->SetBool("Win5", false);
+        store->Save();
+    }
+    ahead.SetInt("HighestNum", 6);
+    ahead.SetBool("Win5", true);
+    ahead.SetInt("LevelNum", 6);
+    ahead.Save();
+    behind.SetInt("HighestNum", 2);
+    behind.SetBool("Win1", true);
+    behind.SetInt("LevelNum", 2);
+    behind.Save();
+
+    const SettingsStore saved(folder);
+    EXPECT_EQ(saved.GetInt("HighestNum"), 6);
+    EXPECT_TRUE(saved.GetBool("Win1"));
+    EXPECT_TRUE(saved.GetBool("Win5"));
+    EXPECT_EQ(saved.GetInt("LevelNum"), 2) << "the rest is the last writer's";
+    EXPECT_EQ(behind.GetInt("HighestNum"), 6) << "memory catches up with the file";
+}
+
+TEST_F(SettingsStoreTest, AFileThatCouldNotBeWrittenSavesAgainOnceItCan) {
+    const std::string failed = AsOrdinaryAccount([&]() -> std::string {
+        {
+            SettingsStore store(folder);
+            store.SetInt("HighestNum", 5);
+            store.SetInt("LevelNum", 5);
+        }
+        chmod(file.c_str(), 0400);
+        {
+            SettingsStore store(folder);
+            store.SetInt("LevelNum", 6);
+            store.Save();
+            if (!store.CannotSave()) return "a read-only file took a save";
+            chmod(file.c_str(), 0600);
+            store.SetInt("LevelNum", 7);
+            store.Save();
+            if (store.CannotSave()) return "the next save after the file could be written failed";
+        }
+        if (SettingsStore(folder).GetInt("LevelNum") != 7) return "the save in the same run did not last";
+        chmod(file.c_str(), 0400);
+        SettingsStore(folder).SetInt("LevelNum", 8);
+        chmod(file.c_str(), 0600);
+        // As a read-only launch of an earlier version left it.
+        std::ofstream(file.string() + "-shm") << std::string(32768, '\0');
+        chmod((file.string() + "-shm").c_str(), 0400);
+        {
+            SettingsStore store(folder);
+            store.SetInt("LevelNum", 9);
+            store.Save();
+            if (store.CannotSave()) return "a launch after a read-only one cannot save";
+        }
+        const SettingsStore store(folder);
+        if (store.GetInt("LevelNum") != 9 || store.GetInt("HighestNum") != 5) return "the saves did not last";
+        return "";
+    });
+    EXPECT_EQ(failed, "");
+}
+
+TEST_F(SettingsStoreTest, ALaunchThatMissedTheLogNeverLowersTheProgressInIt) {
+    const std::string failed = AsOrdinaryAccount([&]() -> std::string {
+        const pid_t game = InAnotherProcess([&] {
+            SettingsStore store(folder);
+            store.SetInt("HighestNum", 9);
+            store.SetBool("Win8", true);
+            store.Save();
+            raise(SIGKILL);
+        });
+        waitpid(game, nullptr, 0);
+        // Neither the folder nor the file can be written: this launch reads the file without the log.
+        chmod(folder.c_str(), 0500);
+        chmod(file.c_str(), 0400);
+        SettingsStore store(folder);
+        if (!store.CannotSave()) return "the store could be written";
+        store.SetInt("HighestNum", 3);
+        store.SetBool("Win8", false);
+        store.SetBool("Win2", true);
+        chmod(folder.c_str(), 0700);
+        chmod(file.c_str(), 0600);
+        store.Save();
+        if (store.CannotSave()) return "the store could not be written once it could";
+        const SettingsStore saved(folder);
+        if (saved.GetInt("HighestNum") != 9 || !saved.GetBool("Win8")) return "progress went back";
+        if (!saved.GetBool("Win2")) return "the new win was lost";
+        return "";
+    });
+    EXPECT_EQ(failed, "");
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeSetAsideStillGivesWhatItsCopyHolds) {
+    const std::string failed = AsOrdinaryAccount([&]() -> std::string {
+        SettingsStore(folder).SetInt("HighestNum", 13);
+        std::fstream(file).seekp(0) << std::string(100, 'x');
+        chmod(folder.c_str(), 0500);
+        SettingsStore store(folder);
+        chmod(folder.c_str(), 0700);
+        if (!store.CannotSave()) return "the store could be written";
+        if (store.GetInt("HighestNum") != 13) return "the copy was not read";
+        store.SetInt("LevelNum", 2);
+        store.Save();
+        if (store.CannotSave()) return "the store could not be written once it could";
+        return SettingsStore(folder).GetInt("HighestNum") == 13 ? "" : "the copy was not saved";
+    });
+    EXPECT_EQ(failed, "");
+}
+
+TEST_F(SettingsStoreTest, ADamagedLogIsToldOf) {
+    const pid_t game = InAnotherProcess([&] {
+        SettingsStore store(folder);
+        for (int i = 0; i < 300; ++i) store.SetInt("level" + std::to_string(i), i);
+        store.Save();
+        raise(SIGKILL);
+    });
+    waitpid(game, nullptr, 0);
+    const fs::path log = file.string() + "-wal";
+    ASSERT_GT(fs::file_size(log), 32 + 2 * (24 + 4096));
+    std::fstream(log).seekp(32 + 24 + 100) << "damage";
+
+    const SettingsStore store(folder);
+    EXPECT_TRUE(store.WasDamaged());
+    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("-wal is damaged")));
+}
+
+TEST_F(SettingsStoreTest, SomethingOtherThanAFileInTheStoresPlaceIsSetAside) {
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } odd[] = {
+        {"fifo", [&] { mkfifo(file.c_str(), 0600); }},
+        {"folder", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& [name, make] : odd) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        make();
+        EXPECT_TRUE(EndsSoon([&] {
+            SettingsStore store(folder);
+            store.SetInt("level", 2);
+            store.Save();
+            const bool told = messages.size() == 1 && messages[0].find("not a regular file") != std::string::npos;
+            if (store.CannotSave() || !store.WasDamaged() || !told) _exit(1);
+        }));
+        EXPECT_EQ(SettingsStore(folder).GetInt("level"), 2);
+        EXPECT_TRUE(fs::exists(folder / "settings.db.damaged")) << "it is set aside";
+        EXPECT_FALSE(fs::is_regular_file(folder / "settings.db.damaged"));
+    }
+}
+
+TEST_F(SettingsStoreTest, TheStoreIsThePlayersAlone) {
+    const mode_t before = umask(022);
+    {
+        SettingsStore store(folder / "inner");
+        store.SetInt("level", 1);
+        store.Save();
+        for (const fs::path& made : {folder, folder / "inner"}) {
+            EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+        }
+        for (const char* made : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
+            EXPECT_EQ(fs::status(folder / "inner" / made).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+                << made;
+        }
+    }
+    EXPECT_EQ(fs::status(folder / "inner/settings.db.backup").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(folder / "inner/settings.db", fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::add);
+    SettingsStore(folder / "inner").Save();
+    EXPECT_EQ(fs::status(folder / "inner/settings.db").permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << "as an earlier version left it";
+    umask(before);
+}
+
+TEST_F(SettingsStoreTest, TheLogIsEmptiedAsTheGameGoes) {
+    SettingsStore store(folder);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 500; ++i) {
+        store.SetInt("Win" + std::to_string(i % 105), i);
+        store.SetInt("RestartLevel" + std::to_string(i % 105), i);
+        store.Save();
+        largest = std::max(largest, fs::file_size(file.string() + "-wal"));
+    }
+    EXPECT_LT(largest, 256 * 1024);
 }
 
 }  // namespace

@@ -33,11 +33,87 @@ TEST(TextLayout, BreaksOnlyWhereAReaderExpects) {
         {"一二三。四", Chinese, 100, "三", "。", true},
         {"あい「うえ」", Japanese, 100, "「", "う", true},
         {"가나 다라마", Korean, 110, "다", "마", true},
+        {"Wort „ihn“ in", German, 180, "ihn", "in", false},
+        {"a long-press", English, 180, "long", "press", true},
+        // Too long for the line, it parts at the hyphen rather than between letters.
+        {"a long-press", English, 120, "long", "press", false},
+        {"a long-press", English, 120, "a", "long-", true},
     };
     for (const auto& c : cases) {
         const TextLayout layout(c.text, {.language = c.language, .align = {0, 1}}, Box(c.width));
         EXPECT_EQ(OnOneLine(layout, c.a, c.b), c.together) << c.text;
         EXPECT_TRUE(layout.Fits()) << c.text;
+    }
+}
+
+// Every width at which the word's phrase fits, so that a break is tried at each place.
+TEST(TextLayout, KeepsWordsWholeAtEveryWidth) {
+    struct Word {
+        const char* word;
+        const char* phrase = word;  ///< The least that may not break.
+    };
+    const struct {
+        const char* text;
+        DeviceLanguage language;
+        std::vector<Word> whole;
+    } cases[] = {
+        {"道を左へスライドしよう。スポーツカーが待っているよ。",
+         Japanese,
+         {{"スポーツカー", "スポーツカーが"}, {"スライド"}, {"しよう。"}}},
+        {"友だちの家に礼儀正しく入ろう！", Japanese, {{"礼儀正しく"}, {"入ろう！"}}},
+        {"ごはんの前にケーキはダメ！", Japanese, {{"ごはん", "ごはんの"}, {"ケーキ", "ケーキは"}, {"ダメ！"}}},
+        {"こごえたニワトリを助けよう！", Japanese, {{"ニワトリ", "ニワトリを"}, {"助けよう！"}}},
+        {"見つからないようにしよう！", Japanese, {{"見つからない", "見つからないように"}}},
+        {"おかしを全部ママにわたそう！", Japanese, {{"ママ", "ママにわた"}}},
+        {"長押しで書いて、テストを終わらせよう！", Japanese, {{"長押し", "長押しで"}, {"テスト", "テストを"}}},
+        // The tag ends inside a phrase.
+        {"<color=#00000000>次のレベル</color>へ進もう", Japanese, {{"レベルへ"}}},
+        {"拉开窗帘两次。先点闹钟，再点抽屉。", ChineseSimplified, {{"次。"}, {"钟，"}}},
+        {"커튼을 두 번 여세요. 시계와 서랍을 차례로 누르고, 테이프를 자른 뒤 다시 여세요.",
+         Korean,
+         {{"커튼을"}, {"누르고,"}, {"테이프를"}, {"여세요."}}},
+        {"Schieb das Geschenk zur Seite, dahinter liegt der Schlüssel.",
+         German,
+         {{"Geschenk"}, {"Seite,"}, {"Schlüssel."}}},
+        {"Quand le gâteau est là, touche le mot « ça » dans la question.", French, {{"« ça »"}, {"là,"}}},
+        {"Le chat veut venir aussi. Glisse-le dans le cartable.", French, {{"Glisse-le"}}},
+        {"Seret lampu lalu lintas ke anak laki-laki.", Indonesian, {{"laki-laki."}}},
+    };
+    for (const auto& c : cases) {
+        const TextStyle style{.language = c.language, .align = {0, 1}};
+        const TextLayout oneLine(c.text, style, Box(5000));
+        // As it is measured among its neighbours.
+        const auto width = [&](const char* part) { return oneLine.Find(part).value().Size().x; };
+        for (const auto& [word, phrase] : c.whole) {
+            for (float box = width(phrase) + 1; box < oneLine.Bounds().Size().x + 8; box += 4) {
+                const TextLayout layout(c.text, style, Box(box));
+                if (std::abs(layout.Find(word).value().Size().x - width(word)) > 0.01f) {
+                    ADD_FAILURE() << word << " breaks at " << box;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST(TextLayout, BreaksAWordTooLongForItsLineBetweenLetters) {
+    const struct {
+        const char* text;
+        DeviceLanguage language;
+        std::vector<const char*> whole;
+    } cases[] = {
+        {"「ニワトリ」", Japanese, {"「ニ", "リ」"}},
+        {"스포츠카가", Korean, {}},
+    };
+    for (const auto& c : cases) {
+        const TextStyle style{.language = c.language, .align = {0, 1}};
+        const TextLayout layout(c.text, style, Box(100));
+        EXPECT_GT(LineCount(layout), 1) << c.text;
+        EXPECT_TRUE(layout.Fits()) << c.text;
+        for (const char* word : c.whole) {
+            EXPECT_NEAR(layout.Find(word).value().Size().x, TextLayout(word, style, Box(900)).Bounds().Size().x, 0.01)
+                << word;
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 
+#include "engine/storage/Resources.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -98,4 +101,57 @@ TEST(PlayerTest, TheLayoutIsLookedAtAtEachPictureAndAtWhatIsPressedAndEachFaultN
     looks.clear();
     Play("drag Window Window+-1,0\nuntil won\nshot won", options);
     EXPECT_THAT(looks, testing::ElementsAre("Window"));
+}
+
+/// Makes `folder` the game's data, but for the files given, which hold what is given instead.
+void DamagedData(const std::filesystem::path& folder, const std::map<std::string, std::string>& damaged) {
+    namespace fs = std::filesystem;
+    const fs::path original = Resources::DefaultFolder();
+    const auto mirror = [](const fs::path& from, const fs::path& to) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            create_symlink(canonical(entry.path()), to / entry.path().filename());
+        }
+    };
+    mirror(original, folder);
+    for (const auto& [path, content] : damaged) {
+        fs::path at = folder;
+        for (const fs::path& part : fs::path(path)) {
+            at /= part;
+            if (!is_symlink(at) || !is_directory(at)) continue;
+            const fs::path target = read_symlink(at);
+            remove(at);
+            create_directory(at);
+            mirror(target, at);
+        }
+        remove(at);
+        std::ofstream(at, std::ios::binary) << content;
+    }
+}
+
+TEST(PlayerTest, AnErrorThatTheScriptDoesNotExpectFailsItAtItsLine) {
+    const TempFolder data;
+    DamagedData(data.path, {{"sound/right.wav", "RIFF"}});
+    const std::pair<const char*, const char*> outcomes[] = {
+        {"wait 1", ":1: expected no error, the game logged: "},
+        {"expect logged right.wav\nwait 1\nexpect logged \"not the\"", "passed"},
+        {"expect logged right.wav\nwait 1\nexpect logged wrong.wav", ":3: expected logged wrong.wav"},
+        {"expect logged wrong.wav\nwait 1", ":2: expected no error, the game logged: "},
+    };
+    for (const auto& [script, outcome] : outcomes) {
+        EXPECT_THAT(Play(script, {.resources = data.path}), testing::HasSubstr(outcome)) << script;
+    }
+    EXPECT_THAT(Play("expect logged right.wav\nwait 1"),
+                testing::HasSubstr(":2: expected the game to log an error with \"right.wav\""));
+}
+
+TEST(PlayerTest, APictureOnTheScreenThatCannotBeReadFailsTheScript) {
+    std::ostringstream picture;
+    picture << std::ifstream(Resources::DefaultFolder() / "art/rooms/bed.png", std::ios::binary).rdbuf();
+    // Of the same size, so that only reading it can tell.
+    std::string damaged = picture.str();
+    damaged.replace(0, 8, "notapng!");
+    const TempFolder data;
+    DamagedData(data.path, {{"art/rooms/bed.png", damaged}});
+    EXPECT_THAT(Play("wait 0.1", {.resources = data.path}),
+                testing::HasSubstr(":1: expected no error, the game logged: Cannot decode"));
 }

@@ -47,7 +47,8 @@ expect fails "error: ${line}Xml/Services.xml: missing service setting \"StartLev
 mv "$work/services" "$data/Xml/Services.xml"
 cp "$data/sound/right.wav" "$work/right.wav"
 echo junk >"$data/sound/right.wav"
-expect runs "error: ${line}sound/right.wav: cannot load the sound$line"
+expect runs "error: ${line}sound/right.wav has 5 bytes, not the [0-9]+ that were installed
+error: ${line}sound/right.wav: cannot load the sound$line"
 mv "$work/right.wav" "$data/sound/right.wav"
 echo '<Object' >"$work/usr/share/think-sideways/Main.xml"
 expect fails "error: ${line}Main.xml:$line"

@@ -7,6 +7,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputField.h"
+#include "engine/canvas/Text.h"
 #include "engine/draw/Placement.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -31,6 +32,9 @@ constexpr float PaperEdge = 2.82f;
 constexpr int OverPaper = 50;
 /// The panels' finger, in world units.
 constexpr float FingerInWorld = FingerWidth * Camera::Height / Canvas::Height;
+/// The clear space that ad networks ask for between a button and the banner ad, in world units: the common phones
+/// keep 0.6, the tall ones what their levels leave.
+constexpr float BannerGap = 0.5f;
 /// Half a pixel of a small phone, in world units, so that touching edges do not count.
 constexpr float Slack = 0.01f;
 
@@ -71,6 +75,17 @@ Vec2 DrawnSize(const Placement& at) {
     const Vec2 size = object.LocalRect().Size();
     const float perPixel = Camera::Height / Screen::Size().y;
     return {Length(at.toScreen.x) * size.x * perPixel, Length(at.toScreen.y) * size.y * perPixel};
+}
+
+/// The canvas's texts that are shown now, below `root`, with their boxes: what the text may fill.
+std::vector<std::pair<SceneObject, Rect>> TextsShown(SceneObject root) {
+    std::vector<std::pair<SceneObject, Rect>> texts;
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
+        const SceneObject object(at.node);
+        if (!at.onCanvas || !object.IsWithin(root) || !object.Get<Text>()) continue;
+        if (const auto seen = Seen(at)) texts.emplace_back(object, *seen);
+    }
+    return texts;
 }
 
 /// The canvas's buttons that are shown now, below `root`.
@@ -243,10 +258,22 @@ std::vector<std::string> CheckPanels(PixelSize screen) {
     const auto check = [&](SceneObject root, const std::string& name) {
         const std::string owner = fmt::format("{} on {}", name, ShapeName(screen));
         const auto buttons = ButtonsShown(root, &faults, owner);
+        const auto texts = TextsShown(root);
+        const auto banner = Banner();
         for (auto a = buttons.begin(); a != buttons.end(); ++a) {
             std::vector<LayoutFault> placed;
             CheckAgainstScreen(placed, owner, a->first, a->second, false);
             for (LayoutFault& fault : placed) faults.push_back(std::move(fault.text));
+            if (const float gap = a->second.min.y - (banner ? banner->max.y : a->second.min.y);
+                banner && gap > -Slack && gap < BannerGap - Slack) {
+                faults.push_back(
+                    fmt::format("{}: {} stands only {:.2f} above the banner", owner, a->first.Name(), gap));
+            }
+            for (const auto& [text, box] : texts) {
+                if (!text.IsWithin(a->first) && Overlap(a->second, box)) {
+                    faults.push_back(fmt::format("{}: {} lies on the text {}", owner, a->first.Name(), text.Name()));
+                }
+            }
             for (auto b = std::next(a); b != buttons.end(); ++b) {
                 if (a->first.IsWithin(b->first) || b->first.IsWithin(a->first)) continue;
                 if (Overlap(a->second, b->second)) {

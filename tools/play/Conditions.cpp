@@ -94,6 +94,13 @@ Condition ReadCondition(const Stage& stage, Words& words, bool waiting) {
             return Finding{place.IsReachable(), place.IsReachable() ? "it within reach" : "it out of reach"};
         };
     }
+    if (word == "logged") {
+        return [&stage, text = words.Word()] {
+            const auto holding = [&](const std::string& error) { return error.find(text) != std::string::npos; };
+            const bool holds = std::ranges::any_of(stage.expectedLogged, holding);
+            return Finding{holds, holds ? "it logged" : "no such error logged"};
+        };
+    }
     if (word == "crosses") return Counts(words.Integer(), [&stage] { return stage.Crosses(); });
     if (word == "restarts") return Counts(words.Integer(), [&stage] { return stage.Restarts(); });
     if (word == "position") return Counts(words.Integer(), LevelManager::LevelNumber);

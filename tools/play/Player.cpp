@@ -16,9 +16,14 @@ constexpr float PressTime = 0.06f;
 constexpr float RestTime = 0.1f;
 constexpr float LongestLoop = 120;
 
+/// "expect logged TEXT" before the first action: the game is to log an error that holds TEXT.
+bool IsErrorDeclared(const std::vector<std::string>& words) {
+    return words.size() >= 2 && words[0] == "expect" && words[1] == "logged";
+}
+
 bool IsSetup(const Command& command) {
     constexpr std::string_view verbs[] = {"screen", "language", "clock", "seed", "set", "position", "level", "ads"};
-    return std::ranges::count(verbs, command.words[0]) > 0;
+    return std::ranges::count(verbs, command.words[0]) > 0 || IsErrorDeclared(command.words);
 }
 
 long FramesIn(float seconds) { return std::lround(seconds * FramesPerSecond); }
@@ -55,6 +60,7 @@ Player::Player(const PlayOptions& options, Album& album) : options(options), alb
     stage.device.language = options.language;
     stage.printLog = options.printLog;
     stage.frameTimes = options.frameTimes;
+    if (!options.resources.empty()) stage.options.engine.resources = options.resources;
 }
 
 std::optional<std::string> Player::Play(const std::filesystem::path& file, const std::string& level) try {
@@ -65,6 +71,14 @@ std::optional<std::string> Player::Play(const std::filesystem::path& file, const
     Run({script.begin(), firstAction});
     options.solutionOnly ? RunSolution(script) : Run({firstAction, script.end()});
     if (!stage.IsLaunched()) throw Failure("expected an action, found none");
+    // What the last command logged, the pictures decoded for its shot included.
+    stage.CheckErrors();
+    for (const std::string& part : stage.expectedErrors) {
+        const auto holding = [&](const std::string& error) { return error.find(part) != std::string::npos; };
+        if (std::ranges::none_of(stage.expectedLogged, holding)) {
+            throw Failure(fmt::format("expected the game to log an error with \"{}\", found none", part));
+        }
+    }
     if (layoutFaults.empty()) return std::nullopt;
     std::string faults;
     for (const auto& [line, fault] : layoutFaults)
@@ -118,6 +132,7 @@ void Player::Run(std::span<const Command> commands) {
             if (!Act(verb, words) && !Check(verb, words, command)) {
                 throw Failure(fmt::format("expected a command, found \"{}\"", verb));
             }
+            stage.ReadShownPictures();
         }
         words.Finish();
     }
@@ -126,7 +141,9 @@ void Player::Run(std::span<const Command> commands) {
 bool Player::Prepare(const std::string& verb, Words& words) {
     ScriptedDevice& device = stage.device;
     if (stage.IsLaunched() && verb != "ads") return false;
-    if (verb == "ads") {
+    if (verb == "expect" && words.Accept("logged")) {
+        stage.expectedErrors.push_back(words.Word());
+    } else if (verb == "ads") {
         stage.faults.adLoad = ReadEither(words, "none", "ready");
     } else if (verb == "screen") {
         device.screen = ParseScreen(words.Word());

@@ -22,6 +22,8 @@ struct PlayOptions {
     /// If set, looks at the level at each picture, and at what is pressed before each press; whatever it finds fails
     /// the script.
     std::function<std::vector<LayoutFault>(const Stage&, const std::string& owner, SceneObject pressed)> checkLayout;
+    /// The game's data folder; empty for the one beside the program.
+    std::filesystem::path resources;
 };
 
 /// Plays one script. It reaches the game only through the device, so what it can do a person can do.

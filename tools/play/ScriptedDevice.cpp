@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/Runtime.h"
-#include "engine/base/Errors.h"
+#include "engine/audio/Speaker.h"
 
 namespace {
 
@@ -69,6 +69,7 @@ DeviceInput ScriptedDevice::ReadInput() {
 }
 
 std::unique_ptr<Sound> ScriptedDevice::LoadSound(const std::filesystem::path& file) {
-    if (!exists(file)) throw ResourceError(file.string() + ": cannot be read");
+    // Read as the phone would, so that a damaged sound fails the script.
+    Speaker::Check(file);
     return std::make_unique<RecordedSound>(sounds[file.stem()] = {});
 }

@@ -8,6 +8,7 @@
 #include "core/BaseLevel.h"
 #include "core/LevelManager.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Texture.h"
 #include "tools/play/Script.h"
 #include "ui/InfoPanel.h"
 #include "ui/UIManager.h"
@@ -112,11 +113,27 @@ void Stage::Frame() {
     if (frameTimes)
         frameTimes->push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (!errors.empty()) throw Failure("expected no error, the game logged: " + std::exchange(errors, {}).front());
+    CheckErrors();
     if (deadline && device.Frames() >= *deadline) {
         deadline.reset();
         throw DeadlineReached{};
     }
+}
+
+void Stage::CheckErrors() {
+    for (std::string& error : std::exchange(errors, {})) {
+        const auto expects = [&](const std::string& part) { return error.find(part) != std::string::npos; };
+        if (!std::ranges::any_of(expectedErrors, expects))
+            throw Failure("expected no error, the game logged: " + error);
+        expectedLogged.push_back(std::move(error));
+    }
+}
+
+void Stage::ReadShownPictures() {
+    for (const Batch& batch : game->engine.Draw().batches) {
+        if (batch.texture) batch.texture->Level(0);
+    }
+    CheckErrors();
 }
 
 void Stage::Run(float seconds) {

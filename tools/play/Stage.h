@@ -44,8 +44,16 @@ public:
     /// All that they were told.
     std::vector<sdk::Event> events;
     std::optional<Game> game;
-    /// What the game has logged as errors and Frame has not yet thrown.
+    /// What the game has logged as errors and Frame has not yet looked at.
     std::vector<std::string> errors;
+    /// Parts of the errors that the script expects; any other error is a Failure.
+    std::vector<std::string> expectedErrors;
+    /// The expected errors that were logged.
+    std::vector<std::string> expectedLogged;
+    /// Throws Failure for an error that the script did not expect.
+    void CheckErrors();
+    /// Reads the pictures on the screen, as the window would, so that one that cannot be read is reported.
+    void ReadShownPictures();
     bool printLog = false;
     /// Frame throws DeadlineReached, once, when the device has counted this many.
     std::optional<long> deadline;

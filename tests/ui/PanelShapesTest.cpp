@@ -1,0 +1,62 @@
+#include "engine/draw/Placement.h"
+#include "tests/support/GameTest.h"
+#include "tools/layout/Check.h"
+#include "ui/TrickInterfacePanel.h"
+#include "ui/UIManager.h"
+#include "ui/WinPanel.h"
+
+namespace {
+
+/// Where a shown canvas object is drawn, as fractions of the screen's width and height.
+Rect OnScreen(SceneObject object) {
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
+        if (SceneObject(at.node) != object) continue;
+        const Rect pixels = at.toScreen.Bounds(object.LocalRect());
+        const Vec2 screen = Screen::Size();
+        return {pixels.min / screen, pixels.max / screen};
+    }
+    ADD_FAILURE() << object.Name() << " is not drawn";
+    return {};
+}
+
+class PanelShapesTest : public GameTest {
+protected:
+    /// A fresh install on that screen with the trick mode open, showing the panel.
+    template <typename Panel>
+    void Open(PixelSize screen) {
+        stage.device.screen = screen;
+        stage.Launch();
+        Stored().SetInt("HighestNum", 20);
+        UIManager::Instance->ShowPanel<Panel>();
+        stage.Run(1);
+    }
+};
+
+}  // namespace
+
+// A tall phone shrank the row of buttons to its width, and left a band of the screen empty above them.
+TEST_F(PanelShapesTest, TheLevelCompleteButtonsAreAsLargeOnEveryShapeAsOnTheCommonPhone) {
+    float common = 0;  // The next-level button's width in world units, which the screen's height fixes.
+    for (const PixelSize screen : EveryShape) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Open<WinPanel>(screen);
+        const Rect next = OnScreen(stage.Find("WinPanel/NextLevel"));
+        const float width =
+            next.Size().x * Camera::Height * static_cast<float>(screen.x) / static_cast<float>(screen.y);
+        if (common == 0) common = width;
+        EXPECT_GE(width, 0.95f * common);
+    }
+}
+
+// The way back dropped to a row of its own on tall phones and tablets, and reached under a long title.
+TEST_F(PanelShapesTest, TheTrickListsWayBackStandsBesideItsTitle) {
+    for (const PixelSize screen : EveryShape) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Open<TrickInterfacePanel>(screen);
+        const Rect back = OnScreen(stage.Find("TrickInterfacePanel/ReturnBtn"));
+        const Rect title = OnScreen(stage.Find("TrickInterfacePanel/Title"));
+        EXPECT_LT(back.max.x, title.min.x);
+        EXPECT_GT(back.max.y, title.Centre().y);
+        EXPECT_LT(back.min.y, title.Centre().y);
+    }
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# A broken install that stops the game says why in a message box too, for a player who started it from the desktop.
+source "$(dirname "$0")/lib.sh"
+
+# The game finds its data beside itself: a copy of it, beside data of which one file is damaged.
+mkdir -p "$work/game/data"
+cp "$game" "$work/game/sideways"
+for entry in "$(dirname "$game")"/data/*; do ln -s "$(readlink -f "$entry")" "$work/game/data/"; done
+rm "$work/game/data/Xml"
+mkdir "$work/game/data/Xml"
+for entry in "$(dirname "$game")"/data/Xml/*; do ln -s "$(readlink -f "$entry")" "$work/game/data/Xml/"; done
+rm "$work/game/data/Xml/Services.xml"
+grep -v StartLevel5Token "$(dirname "$game")/data/Xml/Services.xml" >"$work/game/data/Xml/Services.xml"
+
+start_server
+"$work/game/sideways" --data-dir "$work/data" >"$log" 2>&1 &
+game_pid=$!
+said() { grep -q '^error: .*missing service setting "StartLevel5Token"' "$log"; }
+poll "the message on stderr" said
+box() { box=$(xdotool search --onlyvisible --name '^Think Sideways$' 2>/dev/null | head -n 1) && [[ -n $box ]]; }
+poll "the message box" box
+running || fail "the game ended without waiting for the box to be read"
+xdotool windowfocus --sync "$box" key Return
+poll "the game to end" exited
+status=0
+wait "$game_pid" || status=$?
+game_pid=''
+((status == 1)) || fail "the game exited with status $status"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The data folder: one game at a time, anything but files in the place of the store or the log put by without a hang,
+# and a folder named as a shell would read it. Takes the game.
+set -euo pipefail
+game=$(realpath "$1")
+work=$(mktemp -d)
+other=''
+trap '[[ -z $other ]] || kill -KILL "$other" 2>/dev/null || true; rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software HOME=$work/home
+fail() { echo "line ${BASH_LINENO[0]}: $*" >&2; exit 1; }
+
+# A second game on a folder that a running one holds refuses to start, and says why.
+"$game" --debug --data-dir "$work/saves" --frames 1000000 2>"$work/first.log" &
+other=$!
+for _ in $(seq 600); do
+    grep -qs "first frame shown" "$work/first.log" && break
+    sleep 0.05
+done
+output=$("$game" --data-dir "$work/saves" --frames 5 2>&1) && fail "a second game started: $output"
+[[ $output == *"already running with its progress in $work/saves"* ]] || fail "the second game printed: $output"
+kill -TERM "$other"
+wait "$other" || fail "the first game did not save and quit on SIGTERM: $(cat "$work/first.log")"
+other=''
+"$game" --data-dir "$work/saves" --frames 5 || fail "the folder stayed held after its game quit"
+
+# A fifo in the place of the store or the log is put by; it used to hang the start for good.
+mkdir -p "$work/odd"
+mkfifo "$work/odd/settings.db" "$work/odd/events.log"
+output=$(timeout 60 "$game" --data-dir "$work/odd" --frames 5 2>&1) || fail "the game did not run: $output"
+[[ $(grep -c "not a regular file" <<<"$output") == 2 ]] || fail "the game printed: $output"
+
+# SIGTERM ends the game at any moment of its start.
+for delay in 0 0.02 0.1 0.3; do
+    "$game" --data-dir "$work/signals" --frames 1000000 2>/dev/null &
+    other=$!
+    sleep "$delay"
+    kill -TERM "$other"
+    timeout 20 tail --pid="$other" -f /dev/null || fail "SIGTERM after ${delay}s did not end the game"
+    wait "$other" || true
+    other=''
+done
+
+# "~" is the home folder, as in a shell; a relative folder is said in full.
+mkdir -p "$work/home" "$work/here"
+cd "$work/here"
+"$game" --data-dir '~/saves' --frames 5
+[[ -s $work/home/saves/settings.db && ! -e '~' ]] || fail "~/saves went to the wrong place"
+output=$("$game" --data-dir relative --frames 5 2>&1)
+[[ $output == "warning: progress is kept in $work/here/relative" ]] || fail "a relative folder printed: $output"
