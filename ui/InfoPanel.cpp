@@ -1,5 +1,6 @@
 #include "ui/InfoPanel.h"
 
+#include "core/LevelManager.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Templates.h"
 #include "interaction/GetUIPos.h"
@@ -9,16 +10,24 @@ REGISTER_COMPONENT(InfoPanel);
 
 namespace {
 
+/// A screen that shrinks or grows the level does the same to its marks, so that they cover as much of the art
+/// everywhere.
+float LevelScale() {
+    const SceneObject level = LevelManager::Instance ? LevelManager::Instance->CurrentLevel : SceneObject{};
+    return level ? std::abs(level.Scale().y) : 1.f;
+}
+
 /// Returns the mark's fade.
 Tween PlaceMark(SceneObject mark, Vec2 worldPos, SoundManager::Index sound, HapticKind haptic) {
+    const float full = LevelScale();
     mark.StopTweens();
     mark.SetAnchoredPosition(GetUIPos::WorldToCanvas(worldPos));
     SoundManager::Instance->playClip(sound, 1, false);
     VibratorManager::Trigger(haptic);
     mark.Show();
-    mark.SetScale(0.5f);
+    mark.SetScale(0.5f * full);
     mark.SetColor({1, 1, 1, 0.6f});
-    mark.TweenScale(1, 0.8f);
+    mark.TweenScale(full, 0.8f);
     return mark.TweenAlpha(1, 0.8f);
 }
 
