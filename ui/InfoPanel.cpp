@@ -38,9 +38,28 @@ void InfoPanel::Bind(Fields& f) {
     f("Wrong", Wrong);
 }
 
-void InfoPanel::ShowRight(Vec2 worldPos) const { PlaceMark(Right, worldPos, SoundManager::Right, HapticKind::Success); }
+void InfoPanel::ShowRight(Vec2 worldPos) {
+    rightPin = PinAt(worldPos);
+    PlaceMark(Right, worldPos, SoundManager::Right, HapticKind::Success);
+}
 
 void InfoPanel::ShowWrong(Vec2 worldPos) {
     ++crossesShown;
+    wrongPin = PinAt(worldPos);
     PlaceMark(Wrong, worldPos, SoundManager::Wrong, HapticKind::Failure).OnComplete([this] { Wrong.Hide(); });
+}
+
+void InfoPanel::OnLateUpdate() {
+    Follow(Right, rightPin);
+    Follow(Wrong, wrongPin);
+}
+
+InfoPanel::Pin InfoPanel::PinAt(Vec2 worldPos) {
+    const SceneObject level = LevelManager::Instance ? LevelManager::Instance->CurrentLevel : SceneObject{};
+    return level ? Pin{level, level.ToLocal(worldPos)} : Pin{};
+}
+
+void InfoPanel::Follow(SceneObject mark, const Pin& pin) {
+    if (!mark.IsActive() || !pin.level || pin.level.IsDestroyed()) return;
+    mark.SetAnchoredPosition(GetUIPos::WorldToCanvas(pin.level.ToWorld(pin.local)));
 }

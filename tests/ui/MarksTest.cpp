@@ -40,3 +40,14 @@ TEST_F(MarksTest, AMarkCoversAsMuchOfTheLevelWhateverItsFit) {
     // Clear at a glance, yet narrower than her face.
     EXPECT_THAT(ticks.front(), testing::AllOf(testing::Gt(0.6f), testing::Lt(0.9f)));
 }
+
+TEST_F(MarksTest, AMarkStaysOnItsPointWhileTheLevelScrolls) {
+    const Ref<BaseLevel> level = stage.Level();
+    const Vec2 at{1, -2};
+    BaseLevel::ShowWrong(at);
+    level->Object().SetLocalX(level->Object().LocalPosition().x - 1.5f);
+    stage.Frame();
+    const SceneObject cross = stage.Find("InfoPanel/Wrong");
+    ASSERT_TRUE(cross);
+    EXPECT_NEAR(cross.AnchoredPosition().x, GetUIPos::WorldToCanvas(at - Vec2{1.5f, 0}).x, 0.5f);
+}
