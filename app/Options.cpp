@@ -7,22 +7,21 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
+#include "core/LevelManager.h"
 #include "engine/base/Parse.h"
 
 namespace {
 
-constexpr int SmallestSide = 200;
-constexpr int LargestSide = 4096;
 constexpr const char* DataName = "think-sideways";
 
 PixelSize ParseScreen(const std::string& text) {
     const auto sides = Split(text, "x");
     const auto side = [&](int index) { return sides.size() == 2 ? ParseNumber<int>(sides[index]).value_or(0) : 0; };
     const PixelSize size{side(0), side(1)};
-    if (size.x < SmallestSide || size.y > LargestSide || size.x > size.y) {
+    if (!FitsScreen(size)) {
         throw CLI::ValidationError("--screen", fmt::format("\"{}\" is not a portrait size such as 750x1334, with sides "
                                                            "from {} to {}",
-                                                           text, SmallestSide, LargestSide));
+                                                           text, SmallestScreenSide, LargestScreenSide));
     }
     return size;
 }
@@ -81,8 +80,11 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
     app.add_option("--picture", options.lastPicture, "With --debug and --frames, save the last frame as a PNG")
         ->needs(debug, frames)
         ->option_text("FILE");
-    app.add_option("--position", options.game.position, "With --debug, start at this place in the play order")
-        ->check(positive)
+    // A place past the order's end would be folded back into it, and start some other level than the one asked for.
+    app.add_option("--position", options.game.position,
+                   fmt::format("With --debug, start at this place in the play order, 1 to {}",
+                               LevelManager::LastSpecialPosition))
+        ->check(CLI::Range(1, LevelManager::LastSpecialPosition))
         ->needs(debug)
         ->option_text("N");
     CLI11_PARSE(app, argc, argv);

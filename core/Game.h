@@ -10,6 +10,13 @@ struct GameOptions {
     std::function<void(const sdk::Event&)> witness;
 };
 
+/// The screens that the game lays itself out on: upright, with sides from 200 to 4096 pixels.
+constexpr int SmallestScreenSide = 200;
+constexpr int LargestScreenSide = 4096;
+inline bool FitsScreen(PixelSize screen) {
+    return screen.x >= SmallestScreenSide && screen.y <= LargestScreenSide && screen.x <= screen.y;
+}
+
 /// The whole game on a device: the window and the play tool both run this.
 class Game {
 public:

@@ -1,6 +1,7 @@
 // Components that templates use and no script needs to name.
 
 #include "core/BaseLevel.h"
+#include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Graphic.h"
 #include "engine/physics/Collider.h"
@@ -50,13 +51,23 @@ class CanvasPolygonCollider final : public Component {
     float identity = 0.9f;
 };
 
-/// Keeps the place and size that the template gives it, as world ones, however the level is fitted to the screen.
+/// Keeps the place and size that the template gives it, as world ones, however the level is fitted to the screen. A
+/// screen too narrow for its row (`reach`: the row's outer edge from the middle) draws the row closer together and
+/// smaller, so that a thumb still finds room at the side.
 class ScreenFixed final : public Component {
+    static constexpr float SideRoom = 0.3f;
+
+    void Bind(Fields& f) override { f.Optional("reach", reach); }
+
     void OnStart() override {
         const SceneObject object = Object();
-        object.SetPosition(object.LocalPosition());
-        object.SetScale(object.Scale() / Length(object.Parent().LocalToWorld().x));
+        const float squeeze = reach > 0 ? std::min(1.f, (Camera::View().max.x - SideRoom) / reach) : 1.f;
+        const Vec2 at = object.LocalPosition();
+        object.SetPosition({at.x * squeeze, at.y});
+        object.SetScale(object.Scale() * squeeze / Length(object.Parent().LocalToWorld().x));
     }
+
+    float reach = 0;
 };
 
 /// Shows how the level has ended: gives its object another sprite, and on a win shows and hides others.

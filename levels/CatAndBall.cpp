@@ -8,8 +8,10 @@ constexpr float CatScale = 0.65f;
 constexpr float PounceTime = 1;
 /// Above this the ball is off the floor.
 constexpr float FloorLine = -1.2f;
-/// Where the ball rolls when she sits up.
-constexpr Vec2 BedEnd{1.65f, 0.05f};
+/// Where the ball rolls when she sits up: on the quilt at the bed's end.
+constexpr Vec2 BedEnd{1.65f, -0.2f};
+/// How far a nap in mid-air keeps from the top of the room.
+constexpr float NapHeadroom = 0.4f;
 
 struct Leap {
     float angle;
@@ -66,6 +68,9 @@ void CatAndBall::WakeCat() {
 
 void CatAndBall::Pounce() {
     WakeCat();
+    // A nap in mid-air needs something to lie on, and the cloud and the cat on it must stay in view.
+    const bool onCloud = ball.LocalPosition().y > FloorLine;
+    if (onCloud) KeepInReach(ball, NapHeadroom, CloudHalfWidth());
     const Vec2 toBall = ball.Position() - awakeCat.Position();
     const Leap leap = Leaps[toBall.x > 0][toBall.y > 0];
     const float facing = toBall.x > 0 ? CatScale : -CatScale;
@@ -73,8 +78,7 @@ void CatAndBall::Pounce() {
     awakeCat.SetScale({-facing, CatScale});
     awakeCat.TweenPosition(ball.Position() + leap.fromBall, PounceTime);
 
-    // A nap in mid-air needs something to lie on.
-    cloud.SetActive(ball.LocalPosition().y > FloorLine);
+    cloud.SetActive(onCloud);
     cloud.SetPosition(ball.Position());
 
     landing.Cancel();
@@ -84,6 +88,11 @@ void CatAndBall::Pounce() {
         sleepCat.SetPosition(awakeCat.Position() + leap.settle);
         OnLanded();
     });
+}
+
+float CatAndBall::CloudHalfWidth() const {
+    const SceneObject picture = cloud.Child(0);
+    return picture.LocalRect().Size().x * Length(picture.LocalToWorld().x) / 2;
 }
 
 void CatAndBall::GirlAwake() {

@@ -24,6 +24,7 @@ protected:
 
 private:
     void GirlAwake();
+    float CloudHalfWidth() const;
 
     SceneObject curtain;
     Sprite curtainSprite;

@@ -14,7 +14,9 @@ class Level17 final : public PlatformerHero {
     void OnStart() override {
         PlatformerHero::OnStart();
         ClickHappen += [](SceneObject tapped) {
-            if (tapped.Name() == "TrafficLight") tapped.SetLocalPosition({-0.488f, -3.585f});
+            if (tapped.Name() != "TrafficLight") return;
+            tapped.SetLocalPosition({-0.488f, -3.585f});
+            tapped.SetTag("Untagged");  // fallen, it is a stepping stone and no longer answers a tap
         };
     }
 };

@@ -9,7 +9,7 @@ namespace {
 class Level33 final : public SharkLevel {
     void OnCreate() override {
         ScreenFit(*this, {.normal = {1, {0, 0.6f}},
-                          .narrow = {0.82f, {0, -0.9f}},
+                          .narrow = {0.8f, {0, -0.9f}},
                           .wide = Fit::At({0, 0.25f}),
                           .samsung = HeroSamsungFit});
     }

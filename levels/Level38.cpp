@@ -87,10 +87,11 @@ class Level38 final : public BaseLevel {
     }
 
     void OnUpdate(float) override {
-        if (Input::PointerHeld() && Distance(next.Position(), button.Position()) < 0.5f) {
+        const SceneObject face = button.Child("Face");
+        if (Input::PointerHeld() && Distance(next.Position(), face.Position()) < 0.5f) {
             Enable<DragController>(next, false);
             Enable<Collider>(next, false);
-            next.SetPosition(button.Position());
+            next.SetPosition(face.Position());
             isClick = true;
         }
         next.SetActive(!UIManager::Instance->IsShown<WinPanel>() && !UIManager::Instance->IsShown<SelectLevelPanel>());

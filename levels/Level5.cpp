@@ -32,8 +32,11 @@ class Level5 final : public BaseLevel {
         for (const SceneObject follower : {ShakeChampagne, Correct, NotCorrect, cork}) {
             follower.SetLocalPosition(Champagne.LocalPosition());
         }
-        if (Distance(Input::PointerPosition(), curvector2) <= 120) return;
-        curvector2 = Input::PointerPosition();
+        // The press itself is no shake.
+        const std::span<const Touch> touches = Input::Touches();
+        if (touches.empty() || touches.front().phase != TouchPhase::Moved) return;
+        if (Distance(touches.front().position, curvector2) <= 120) return;
+        curvector2 = touches.front().position;
         if (++moveNum <= 30) return;
         Swap(Champagne, ShakeChampagne);
         ShakeChampagne.TweenShake({0.05f, 0.05f}, 0.5f).SetLoops(Forever, LoopType::Yoyo);
@@ -55,7 +58,7 @@ class Level5 final : public BaseLevel {
     SceneObject Correct;
     SceneObject NotCorrect;
     SceneObject cork;
-    Vec2 curvector2{};  ///< Where the last counted move ended.
+    Vec2 curvector2{};  ///< Where the last counted move ended; the first is counted from the screen's corner.
     int moveNum = 0;
 };
 

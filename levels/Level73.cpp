@@ -25,7 +25,7 @@ class Level73 final : public BaseLevel {
         f("car", car);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1.1f}); }
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = {1.02f, {0, -0.3f}}}); }
 
     void OnStart() override {
         ColliderHappen += [this](SceneObject, SceneObject runner) {

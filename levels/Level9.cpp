@@ -9,7 +9,8 @@ namespace {
 
 class Level9 : public BaseLevel {
 protected:
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f}); }
+    // On a tablet the street rises a little, so that its cars stand clear of the buttons in the corners below.
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {0, 0.55f}}}); }
 
 private:
     void OnStart() override {

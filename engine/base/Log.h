@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Log {
@@ -14,6 +15,9 @@ void SetThreshold(Level level);
 /// Hands every message to `listener` instead of printing it; an empty one restores printing.
 void Divert(std::function<void(Level, std::string_view)> listener);
 void Write(Level level, fmt::string_view format, fmt::format_args args);
+/// Text from a file that may be damaged, fit to print: each byte of a control character or of anything that is not
+/// UTF-8 becomes \xNN, and a backslash becomes two.
+std::string Escaped(std::string_view text);
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

@@ -126,9 +126,11 @@ struct Salvage {
     std::string Lost() const {
         if (complete) return "nothing was lost";
         if (values.empty()) return "none of its settings could be read";
-        const auto range = !lostAfter    ? fmt::format("before \"{}\"", *lostBefore)
-                           : !lostBefore ? fmt::format("after \"{}\"", *lostAfter)
-                                         : fmt::format("after \"{}\" and before \"{}\"", *lostAfter, *lostBefore);
+        // The keys beside the damage may be damaged themselves.
+        const auto range = !lostAfter    ? fmt::format("before \"{}\"", Log::Escaped(*lostBefore))
+                           : !lostBefore ? fmt::format("after \"{}\"", Log::Escaped(*lostAfter))
+                                         : fmt::format("after \"{}\" and before \"{}\"", Log::Escaped(*lostAfter),
+                                                       Log::Escaped(*lostBefore));
         return fmt::format("{} settings were read; lost are those whose names sort {}", values.size(), range);
     }
 };

@@ -75,4 +75,15 @@ TEST(OptionsTest, AnEmptyDataFolderIsRefused) {
     EXPECT_NE(std::get<int>(read), 0);
 }
 
+TEST(OptionsTest, APositionOutsideThePlayOrderIsRefusedNotFolded) {
+    for (const auto& [position, taken] :
+         {std::pair{"1", true}, {"105", true}, {"0", false}, {"106", false}, {"200", false}, {"-3", false}}) {
+        const auto read = Read({"--debug", "--position", position, "--data-dir", "/elsewhere"});
+        EXPECT_EQ(std::holds_alternative<Options>(read), taken) << position;
+        if (taken) {
+            EXPECT_EQ(std::get<Options>(read).game.position, std::stoi(position));
+        }
+    }
+}
+
 }  // namespace

@@ -174,6 +174,33 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarriedOver) 
     }
 }
 
+TEST_F(SettingsStoreTest, TheKeysBesideTheDamageAreLoggedWithTheirOddBytesEscaped) {
+    SaveMany("\x1b]0;owned\x07\xff\\");
+    std::fstream(file).seekp(3 * 4096) << std::string(4096, 'x');
+    messages.clear();
+    const SettingsStore store(folder);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], testing::HasSubstr("lost are those whose names sort after \"\\x1b]0;owned\\x07\\xff\\\\"));
+    EXPECT_TRUE(std::ranges::none_of(messages[0], [](unsigned char byte) { return byte < 0x20 || byte >= 0x7f; }))
+        << testing::PrintToString(messages[0]);
+}
+
+TEST(LogTest, EscapesWhatIsNotPrintableUtf8) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"LevelNum 谜 é", "LevelNum 谜 é"},
+        {"a\tb\nc\x7f", "a\\x09b\\x0ac\\x7f"},
+        {"\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b"
+         "2J"},                                                   // a terminal's one-byte escape
+        {"\xe4\xb8", "\\xe4\\xb8"},                               // cut short
+        {"\xc0\xaf \xed\xa0\x80", "\\xc0\\xaf \\xed\\xa0\\x80"},  // overlong, surrogate
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},             // past U+10FFFF
+        {"C:\\x41", "C:\\\\x41"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(Log::Escaped(text), escaped) << testing::PrintToString(text);
+}
+
 TEST_F(SettingsStoreTest, ADamagedFileAndItsCopyGiveTheFurtherProgressAndTheNewerRest) {
     {
         SettingsStore store(folder);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "engine/storage/Resources.h"
@@ -12,13 +13,11 @@
 namespace {
 
 /// What went wrong, or "passed".
-std::string Play(std::string_view script, const std::filesystem::path& resources = {}) {
+std::string Play(std::string_view script, const PlayOptions& options = {}, bool shots = true) {
     const TempFolder folder;
     std::ofstream(folder.path / "try.play") << script;
-    PlayOptions options;
-    options.resources = resources;
     Album album;
-    album.folder = folder.path;
+    if (shots) album.folder = folder.path;
     return Player(options, album).Play(folder.path / "try.play").value_or("passed");
 }
 
@@ -56,8 +55,52 @@ TEST(PlayerTest, WhatAPersonCannotDoOrTheToolCannotReadFailsAtItsLine) {
         {"repeat 2\nwait 1", ":1: expected \"end\""},
         {"level Nowhere", ":1: expected a level"},
         {"level Level1", "expected an action"},
+        {"wait nan", ":1: expected a number, found \"nan\""},
+        {"wait inf", ":1: expected a number"},
+        {"wait -5", ":1: expected seconds from 0 to 600, found -5"},
+        {"wait 1e30", ":1: expected seconds from 0 to 600"},
+        {"hold Girl -1", ":1: expected seconds"},
+        {"drag Window Window+-1,0 1e30", ":1: expected seconds"},
+        {"tilt nan", ":1: expected a number"},
+        {"tap Girl+nan,0", ":1: expected a number"},
+        {"screen 99999999x2\ntap Girl", ":1: expected an upright screen with sides from 200 to 4096 pixels"},
+        {"screen 1334x750\ntap Girl", ":1: expected an upright screen"},
+        {"screen 750.5x1334\ntap Girl", ":1: expected an upright screen"},
     };
     for (const auto& [script, message] : failures) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
+}
+
+TEST(PlayerTest, AFailuresPictureGoesIntoAFolderOfItsOwn) {
+    const std::string failure = Play("tap Awake", {}, false);
+    const std::smatch found = [&] {
+        std::smatch match;
+        std::regex_search(failure, match, std::regex(R"(\(see (.+)\)$)"));
+        return match;
+    }();
+    ASSERT_EQ(found.size(), 2u) << failure;
+    const std::filesystem::path picture = found[1].str();
+    const std::filesystem::path folder = picture.parent_path();
+    EXPECT_TRUE(exists(picture));
+    EXPECT_NE(folder, std::filesystem::temp_directory_path());
+    EXPECT_EQ(status(folder).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+    remove_all(folder);
+}
+
+TEST(PlayerTest, TheLayoutIsLookedAtAtEachPictureAndAtWhatIsPressedAndEachFaultNamedOnce) {
+    std::vector<std::string> looks;
+    PlayOptions options;
+    options.checkLayout = [&](const Stage&, const std::string& owner, SceneObject pressed) {
+        looks.push_back(pressed ? pressed.Name() : "all");
+        return std::vector<LayoutFault>{{"Girl", "small", owner + ": Girl is small"}};
+    };
+    const std::string failure = Play("shot one\ntap Girl\nshot two", options);
+    EXPECT_THAT(failure, testing::EndsWith("try.play:1: Level1 on 750x1334: Girl is small"));
+    EXPECT_THAT(failure, testing::Not(testing::HasSubstr("\n")));
+    EXPECT_THAT(looks, testing::ElementsAre("all", "Girl", "all"));
+    // Once the level is won, nothing in it waits to be pressed.
+    looks.clear();
+    Play("drag Window Window+-1,0\nuntil won\nshot won", options);
+    EXPECT_THAT(looks, testing::ElementsAre("Window"));
 }
 
 /// Makes `folder` the game's data, but for the files given, which hold what is given instead.
@@ -95,7 +138,7 @@ TEST(PlayerTest, AnErrorThatTheScriptDoesNotExpectFailsItAtItsLine) {
         {"expect logged wrong.wav\nwait 1", ":2: expected no error, the game logged: "},
     };
     for (const auto& [script, outcome] : outcomes) {
-        EXPECT_THAT(Play(script, data.path), testing::HasSubstr(outcome)) << script;
+        EXPECT_THAT(Play(script, {.resources = data.path}), testing::HasSubstr(outcome)) << script;
     }
     EXPECT_THAT(Play("expect logged right.wav\nwait 1"),
                 testing::HasSubstr(":2: expected the game to log an error with \"right.wav\""));
@@ -109,6 +152,6 @@ TEST(PlayerTest, APictureOnTheScreenThatCannotBeReadFailsTheScript) {
     damaged.replace(0, 8, "notapng!");
     const TempFolder data;
     DamagedData(data.path, {{"art/rooms/bed.png", damaged}});
-    EXPECT_THAT(Play("wait 0.1", data.path),
+    EXPECT_THAT(Play("wait 0.1", {.resources = data.path}),
                 testing::HasSubstr(":1: expected no error, the game logged: Cannot decode"));
 }

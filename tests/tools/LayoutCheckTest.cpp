@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Runtime.h"
 #include "engine/storage/Resources.h"
 #include "tools/play/Stage.h"
 
@@ -50,9 +51,12 @@ TEST(LayoutCheckTest, NamesWhatTheScreenThePaperTheButtonsOrTheBannerHide) {
     EXPECT_THAT(faults, Not(Contains(HasSubstr("Small"))));
     EXPECT_THAT(faults, Contains(HasSubstr("Tiny is only 0.30 by 0.30, less than a finger")));
 
-    // What only gives under a finger counts too; a collider nothing answers does not.
+    // What only gives under a finger counts too; a collider nothing answers does not, nor a controller whose tag the
+    // object has lost.
     EXPECT_THAT(Check("<Object name='Flinching' pos='0 0'><BoxCollider size='0.3'/><PressLook/></Object>"
-                      "<Object name='Scenery' pos='1 0'><BoxCollider size='0.3'/></Object>",
+                      "<Object name='Scenery' pos='1 0'><BoxCollider size='0.3'/></Object>"
+                      "<Object name='Spent' pos='-1 0' tag='Untagged'><BoxCollider size='0.3'/><ClickController/>"
+                      "</Object>",
                       Reference),
                 ElementsAre(HasSubstr("Flinching is only 0.30 by 0.30, less than a finger")));
 }
@@ -98,4 +102,39 @@ TEST(LayoutCheckTest, FindsLevel79sKeypadAFingerWideOnEveryShape) {
             IsEmpty());
     }
     EXPECT_GE(Level79KeyScale(Tallest), Level79KeyScale(Reference) - 0.01f);
+}
+
+TEST(LayoutCheckTest, InPlaySeesWhatComesLaterAndOnlyWhatRestsOnTheScreen) {
+    Stage stage;
+    stage.ReplaceResource("Level/Level9.xml",
+                          "<Object name='Root'><Level9/><PlayerController/><Object name='Keypad' active='false'>" +
+                              Thing("Key", "0 0", "<Object scale='0.5'/>") +
+                              "<Object name='Dot' pos='1 0'><BoxCollider size='0.4'/><ClickController/></Object>"
+                              "</Object>" +
+                              Thing("Gone", "4 0") + Thing("Leaving", "2.6 0") + Thing("Flying", "0 2.7") +
+                              Thing("Carried", "0 2.7", "<DragController/>") + "</Object>");
+    stage.StartAtLevel("Level9");
+    stage.device.screen = Reference;
+    stage.Launch();
+    stage.Run(1);
+    const auto found = [&](const ShownCheck& how) {
+        std::vector<std::string> texts;
+        for (const LayoutFault& fault : CheckShown(stage, "now", how)) texts.push_back(fault.text);
+        return texts;
+    };
+    stage.Find("Flying").TweenY(0, 5);
+    stage.Frame();
+    EXPECT_THAT(found({.playing = true}), ElementsAre(HasSubstr("Leaving runs off the screen")));
+
+    SceneRoot().Find("Keypad").Show();
+    EXPECT_THAT(found({.playing = true}), ElementsAre(HasSubstr("Dot is only 0.40 by 0.40, less than a finger"),
+                                                      HasSubstr("Leaving runs off the screen")));
+    // What is pressed counts even on its way; of what the player carries only the size.
+    EXPECT_THAT(found({.playing = true, .only = stage.Find("Flying")}),
+                ElementsAre(HasSubstr("Flying reaches under the question's paper")));
+    EXPECT_THAT(found({.playing = true, .only = stage.Find("Carried")}), IsEmpty());
+    EXPECT_THAT(found({.playing = true, .only = stage.Find("Dot")}), ElementsAre(HasSubstr("Dot is only 0.40")));
+    // As the level starts, nothing is on its way and nothing is carried yet.
+    EXPECT_THAT(found({}), Contains(HasSubstr("Carried reaches under the question's paper")));
+    EXPECT_THAT(found({}), Contains(HasSubstr("Gone runs off the screen")));
 }

@@ -10,9 +10,12 @@
 #include "engine/canvas/Text.h"
 #include "engine/draw/Placement.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "interaction/BaseController.h"
+#include "interaction/Controllers.h"
 #include "interaction/Offstage.h"
 #include "interaction/PressLook.h"
+#include "interaction/SlideSceneController.h"
 #include "tools/play/Stage.h"
 #include "ui/CanvasFit.h"
 #include "ui/UIPanel.h"
@@ -116,18 +119,21 @@ std::optional<Rect> Banner() {
     return std::nullopt;
 }
 
-void CheckAgainstScreen(std::vector<std::string>& faults, const std::string& owner, SceneObject object,
-                        const Rect& bounds, bool offstage) {
+/// `scrolled` lets it run off the screen, as the player can bring it back.
+void CheckAgainstScreen(std::vector<LayoutFault>& faults, const std::string& owner, SceneObject object,
+                        const Rect& bounds, bool offstage, bool scrolled = false) {
     const Rect view = Camera::View();
     const bool inside = bounds.min.x >= view.min.x - Slack && bounds.max.x <= view.max.x + Slack &&
                         bounds.min.y >= view.min.y - Slack && bounds.max.y <= view.max.y + Slack;
-    if (!inside && !offstage) {
-        faults.push_back(fmt::format("{}: {} runs off the screen ({}; the screen is x {:.2f}..{:.2f})", owner,
-                                     object.Name(), Describe(bounds), view.min.x, view.max.x));
+    if (!inside && !offstage && !scrolled) {
+        faults.push_back({object.Name(), "off the screen",
+                          fmt::format("{}: {} runs off the screen ({}; the screen is x {:.2f}..{:.2f})", owner,
+                                      object.Name(), Describe(bounds), view.min.x, view.max.x)});
     }
     const bool isBanner = object.IsWithin(SceneRoot().Find("AdBanner"));
     if (const auto banner = Banner(); banner && !offstage && !isBanner && Overlap(bounds, *banner)) {
-        faults.push_back(fmt::format("{}: {} lies under the banner ({})", owner, object.Name(), Describe(bounds)));
+        faults.push_back({object.Name(), "under the banner",
+                          fmt::format("{}: {} lies under the banner ({})", owner, object.Name(), Describe(bounds))});
     }
 }
 
@@ -136,9 +142,13 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
     for (const SceneObject object : level.Subtree()) {
         if (!object.IsActive()) continue;
         const auto mark = object.Get<Offstage>();
-        const auto controller = object.Get<BaseController>();
+        // The dispatcher hands a press only to a controller whose tag the object bears; levels untag what is spent.
+        const bool controlled = std::ranges::any_of(object.Components(), [&](const auto& component) {
+            const auto* controller = dynamic_cast<const BaseController*>(component.get());
+            return controller && controller->IsEnabled() && object.Tag() == controller->Tag();
+        });
         const auto look = object.Get<PressLook>();
-        if (!(controller && controller->IsEnabled()) && !(look && look->IsEnabled())) continue;
+        if (!controlled && !(look && look->IsEnabled())) continue;
         std::optional<Rect> bounds;
         for (const auto& component : object.Components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
@@ -174,7 +184,55 @@ void Open(Stage& stage, PixelSize screen) {
     for (int second = 0; second < 5 && !SceneRoot().FindActive("AdBanner"); ++second) stage.Run(1);
 }
 
+/// Whether it or what carries it is on its way somewhere: a tween that will end, or a body in flight.
+bool IsMoving(const Stage& stage, SceneObject object) {
+    for (; object; object = object.Parent()) {
+        for (const Tween& tween : stage.game->engine.tweens.Of(object, true)) {
+            if (tween.IsActive()) return true;
+        }
+        if (const auto body = object.Get<RigidBody>(); body && body->IsEnabled() && Length(body->velocity) > Slack)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner, const ShownCheck& how) {
+    std::vector<LayoutFault> faults;
+    const auto gameButtons = ButtonsShown(SceneRoot().Find("MainPanel"));
+    const SceneObject level = SceneRoot().Child("LevelRoot");
+    // What a scrolling scene takes past the edges, the player brings back.
+    const bool scrolls = how.playing && !level.GetAll<SlideSceneController>().empty();
+    for (const Pressable& thing : LevelPressables(level)) {
+        const std::string& name = thing.object.Name();
+        if (how.only && !how.only.IsWithin(thing.object)) continue;
+        // In play, what has left the screen or is still moving is not there to be pressed, unless it is pressed now.
+        if (how.playing && !how.only && (!Overlap(thing.bounds, Camera::View()) || IsMoving(stage, thing.object)))
+            continue;
+        // What the player drags lies where they put it: only its size counts.
+        const bool placed = !(how.playing && thing.object.Get<DragController>());
+        const auto fault = [&](std::string problem, std::string text) {
+            faults.push_back({name, std::move(problem), fmt::format("{}: {} {}", owner, name, text)});
+        };
+        if (placed) CheckAgainstScreen(faults, owner, thing.object, thing.bounds, thing.offstage, scrolls);
+        if (thing.surface) continue;
+        if (const Vec2 size = thing.bounds.Size(); !thing.crowded && std::min(size.x, size.y) < FingerInWorld - Slack) {
+            fault("small", fmt::format("is only {:.2f} by {:.2f}, less than a finger", size.x, size.y));
+        }
+        if (!placed) continue;
+        if (thing.bounds.max.y > PaperEdge + Slack && thing.object.SortingOrder() < OverPaper) {
+            fault("under the paper", fmt::format("reaches under the question's paper ({})", Describe(thing.bounds)));
+        }
+        for (const auto& [button, rect] : gameButtons) {
+            if (Overlap(thing.bounds, rect)) {
+                fault("under " + button.Name(),
+                      fmt::format("lies under the game's {} ({})", button.Name(), Describe(thing.bounds)));
+            }
+        }
+    }
+    return faults;
+}
 
 std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
                                     const std::function<void(Stage&)>& prepare) {
@@ -183,28 +241,8 @@ std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
     stage.StartAtLevel(id);
     Open(stage, screen);
     std::vector<std::string> faults;
-    const std::string owner = fmt::format("{} on {}", id, ShapeName(screen));
-    const SceneObject mainPanel = SceneRoot().Find("MainPanel");
-    const auto gameButtons = ButtonsShown(mainPanel);
-    for (const Pressable& thing : LevelPressables(SceneRoot().Child("LevelRoot"))) {
-        const std::string& name = thing.object.Name();
-        CheckAgainstScreen(faults, owner, thing.object, thing.bounds, thing.offstage);
-        if (thing.surface) continue;
-        if (const Vec2 size = thing.bounds.Size(); !thing.crowded && std::min(size.x, size.y) < FingerInWorld - Slack) {
-            faults.push_back(
-                fmt::format("{}: {} is only {:.2f} by {:.2f}, less than a finger", owner, name, size.x, size.y));
-        }
-        if (thing.bounds.max.y > PaperEdge + Slack && thing.object.SortingOrder() < OverPaper) {
-            faults.push_back(
-                fmt::format("{}: {} reaches under the question's paper ({})", owner, name, Describe(thing.bounds)));
-        }
-        for (const auto& [button, rect] : gameButtons) {
-            if (Overlap(thing.bounds, rect)) {
-                faults.push_back(fmt::format("{}: {} lies under the game's {} ({})", owner, name, button.Name(),
-                                             Describe(thing.bounds)));
-            }
-        }
-    }
+    for (LayoutFault& fault : CheckShown(stage, fmt::format("{} on {}", id, ShapeName(screen)), {}))
+        faults.push_back(std::move(fault.text));
     return faults;
 }
 
@@ -223,7 +261,9 @@ std::vector<std::string> CheckPanels(PixelSize screen) {
         const auto texts = TextsShown(root);
         const auto banner = Banner();
         for (auto a = buttons.begin(); a != buttons.end(); ++a) {
-            CheckAgainstScreen(faults, owner, a->first, a->second, false);
+            std::vector<LayoutFault> placed;
+            CheckAgainstScreen(placed, owner, a->first, a->second, false);
+            for (LayoutFault& fault : placed) faults.push_back(std::move(fault.text));
             if (const float gap = a->second.min.y - (banner ? banner->max.y : a->second.min.y);
                 banner && gap > -Slack && gap < BannerGap - Slack) {
                 faults.push_back(

@@ -22,7 +22,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     std::vector<PixelSize> screens;
-    for (const std::string& shape : shapes) screens.push_back(ParsePair(shape, 'x'));
+    for (const std::string& shape : shapes) screens.push_back(ParseScreen(shape));
     if (screens.empty()) screens = EveryShape;
     std::vector<std::string> ids;
     for (const std::string& level : levels) {

@@ -1,5 +1,8 @@
 #include "tools/play/Album.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "engine/draw/Snapshot.h"
 #include "engine/text/TextLayout.h"
 
@@ -17,6 +20,17 @@ Batch Quad(std::shared_ptr<Texture> texture, const Rect& rect) {
 }
 
 }  // namespace
+
+const std::filesystem::path& Album::FailureFolder() {
+    if (!folder.empty()) return folder;
+    if (failures.empty()) {
+        // A name of its own, as a known name in a shared folder could be taken first, or be a link elsewhere.
+        std::string name = std::filesystem::temp_directory_path() / "sideways-failed-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the failure's picture: " + name);
+        failures = name;
+    }
+    return failures;
+}
 
 void Album::Add(const std::string& name, const DrawList& picture) {
     create_directories(folder);

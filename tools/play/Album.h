@@ -16,8 +16,11 @@ public:
     void Add(const std::string& name, const DrawList& picture);
     /// All pictures side by side with their names.
     void SaveContactSheet(const std::filesystem::path& file, int columns) const;
+    /// Where a failure's picture goes: the folder, or else one made for this run that no one else can write to.
+    const std::filesystem::path& FailureFolder();
 
 private:
+    std::filesystem::path failures;
     struct Shot {
         std::string name;
         PixelSize size;

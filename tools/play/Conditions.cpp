@@ -6,6 +6,7 @@
 
 #include "core/BaseLevel.h"
 #include "core/LevelManager.h"
+#include "engine/Engine.h"
 #include "engine/canvas/Text.h"
 #include "tools/play/Place.h"
 
@@ -87,6 +88,14 @@ Condition ReadCondition(const Stage& stage, Words& words, bool waiting) {
         return [&stage, name = words.Word()] {
             if (stage.Find(name)) return Finding{true, "it shown"};
             return Finding{false, SceneRoot().Find(name) ? "it hidden" : "no such object"};
+        };
+    }
+    if (word == "settled") {
+        return [&stage, name = words.Word()] {
+            const SceneObject object = stage.Find(name);
+            if (!object) return Finding{false, SceneRoot().Find(name) ? "it hidden" : "no such object"};
+            const bool moving = std::ranges::any_of(Engine::Current().tweens.Of(object, false), &Tween::IsActive);
+            return Finding{!moving, moving ? "it still moving" : "it settled"};
         };
     }
     if (word == "reachable") {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/BaseLevel.h"
 #include "core/LevelManager.h"
+#include "core/StateManager.h"
 #include "engine/base/Parse.h"
 #include "engine/draw/Snapshot.h"
 #include "tools/play/Conditions.h"
@@ -77,20 +79,44 @@ std::optional<std::string> Player::Play(const std::filesystem::path& file, const
             throw Failure(fmt::format("expected the game to log an error with \"{}\", found none", part));
         }
     }
-    return std::nullopt;
+    if (layoutFaults.empty()) return std::nullopt;
+    std::string faults;
+    for (const auto& [line, fault] : layoutFaults)
+        faults += fmt::format("{}{}: {}", faults.empty() ? "" : "\n", line, fault.text);
+    return faults;
 } catch (const std::exception& error) {
-    return (where.empty() ? "" : where + ": ") + (level.empty() ? "" : "from " + level + ": ") + error.what() +
-           SaveFailurePicture();
+    std::string failure = (where.empty() ? "" : where + ": ") + (level.empty() ? "" : "from " + level + ": ") +
+                          error.what() + SaveFailurePicture();
+    for (const auto& [line, fault] : layoutFaults) failure += fmt::format("\n{}: {}", line, fault.text);
+    return failure;
 }
 
-std::string Player::SaveFailurePicture() const {
+std::string Player::SaveFailurePicture() const try {
     if (!stage.IsLaunched()) return "";
-    const auto folder = album.folder.empty() ? std::filesystem::temp_directory_path() : album.folder;
+    const std::filesystem::path& folder = album.FailureFolder();
     const PixelSize screen = stage.device.screen;
     const auto file = folder / fmt::format("{}-{}x{}-failed.png", scriptFile.stem().string(), screen.x, screen.y);
     create_directories(folder);
     SaveSnapshot(stage.game->engine.Draw(), file);
     return fmt::format(" (see {})", file.string());
+} catch (const std::exception& error) {
+    return fmt::format(" (no picture: {})", error.what());
+}
+
+void Player::LookAtLayout(SceneObject pressed) {
+    if (!options.checkLayout || !stage.IsLaunched()) return;
+    // Once the level is decided, or while a dialog holds the game, nothing in it is there to be pressed.
+    const Ref<BaseLevel> level = stage.Level();
+    if (!level || level->IsDecided() || !StateManager::IsPlaying()) return;
+    const PixelSize screen = stage.device.screen;
+    const std::string owner =
+        fmt::format("{} on {}x{}", LevelManager::Instance->CurrentLevelPrefabName(), screen.x, screen.y);
+    for (LayoutFault& fault : options.checkLayout(stage, owner, pressed)) {
+        const bool known = std::ranges::any_of(layoutFaults, [&](const auto& seen) {
+            return seen.second.object == fault.object && seen.second.problem == fault.problem;
+        });
+        if (!known) layoutFaults.emplace_back(where, std::move(fault));
+    }
 }
 
 void Player::Run(std::span<const Command> commands) {
@@ -120,7 +146,7 @@ bool Player::Prepare(const std::string& verb, Words& words) {
     } else if (verb == "ads") {
         stage.faults.adLoad = ReadEither(words, "none", "ready");
     } else if (verb == "screen") {
-        device.screen = ParsePair(words.Word(), 'x');
+        device.screen = ParseScreen(words.Word());
     } else if (verb == "language") {
         const std::string name = words.Word();
         if (!LanguageNamed(name)) throw Failure(fmt::format("expected a language, found \"{}\"", name));
@@ -148,15 +174,15 @@ bool Player::Act(const std::string& verb, Words& words) {
     if (verb == "tap") {
         const Place target = place();
         const int count = words.Integer(1);
-        Tap(target, count, words.Number(0.2f));
+        Tap(target, count, words.Seconds(0.2f));
     } else if (verb == "hold") {
         Press(0, place());
-        stage.Run(words.Number());
+        stage.Run(words.Seconds());
         Lift(0);
     } else if (verb == "drag") {
         Press(0, place());
         const Place to = place();
-        Move(0, to, words.Number(0.5f));
+        Move(0, to, words.Seconds(0.5f));
         stage.Run(RestTime);
         Lift(0);
     } else if (verb == "down") {
@@ -165,7 +191,7 @@ bool Player::Act(const std::string& verb, Words& words) {
     } else if (verb == "move") {
         const int finger = ReadFinger(words);
         const Place to = place();
-        Move(finger, to, words.Number(0.5f));
+        Move(finger, to, words.Seconds(0.5f));
     } else if (verb == "up") {
         Lift(ReadFinger(words));
     } else if (verb == "type") {
@@ -182,11 +208,11 @@ bool Player::Act(const std::string& verb, Words& words) {
     } else if (verb == "ad") {
         CloseAd(ReadEither(words, "finish", "abort"));
     } else if (verb == "wait") {
-        stage.Run(words.Number());
+        stage.Run(words.Seconds());
     } else if (verb == "relaunch") {
         stage.Launch();
     } else if (verb == "monkey") {
-        Monkey(stage, whim).Run(words.Number());
+        Monkey(stage, whim).Run(words.Seconds());
     } else if (verb == "solve") {
         Solve(words.Accept("partly"));
     } else if (verb == "try") {
@@ -196,6 +222,7 @@ bool Player::Act(const std::string& verb, Words& words) {
         stage.Run(RestTime);
     } else if (verb == "shot") {
         const std::string name = words.Word();
+        LookAtLayout();
         if (album.Wants(name) && !solving) album.Add(name, stage.game->engine.Draw());
     } else {
         return verb == "solution";
@@ -217,7 +244,7 @@ bool Player::Check(const std::string& verb, Words& words, const Command& command
         }
     } else if (verb == "expect" || verb == "until") {
         const Condition condition = ReadCondition(stage, words, verb == "until");
-        long patience = verb == "until" ? FramesIn(words.Number(10)) : 0;
+        long patience = verb == "until" ? FramesIn(words.Seconds(10)) : 0;
         for (; patience > 0 && !condition().holds; --patience) stage.Frame();
         if (const Finding finding = condition(); !finding.holds) {
             const std::span expected(command.words.begin() + 1, command.words.end());
@@ -231,6 +258,7 @@ bool Player::Check(const std::string& verb, Words& words, const Command& command
 
 void Player::Press(int finger, const Place& place) {
     if (stage.device.FingerAt(finger)) throw Failure(fmt::format("expected finger {} up, found it down", finger));
+    if (const SceneObject target = place.Object()) LookAtLayout(target);
     stage.device.Press(finger, place.PixelsToPress());
     pressed[finger] = place.Object();
     stage.Frame();

@@ -5,6 +5,7 @@
 #include <random>
 #include <span>
 
+#include "tools/layout/Check.h"
 #include "tools/play/Album.h"
 #include "tools/play/Place.h"
 #include "tools/play/Script.h"
@@ -18,6 +19,9 @@ struct PlayOptions {
     bool solutionOnly = false;
     bool printLog = false;
     std::vector<double>* frameTimes = nullptr;
+    /// If set, looks at the level at each picture, and at what is pressed before each press; whatever it finds fails
+    /// the script.
+    std::function<std::vector<LayoutFault>(const Stage&, const std::string& owner, SceneObject pressed)> checkLayout;
     /// The game's data folder; empty for the one beside the program.
     std::filesystem::path resources;
 };
@@ -52,6 +56,8 @@ private:
     void BreakOff(std::span<const Command> solution);
     void RunSolution(std::span<const Command> script);
     std::string SaveFailurePicture() const;
+    /// With `pressed`, at that alone.
+    void LookAtLayout(SceneObject pressed = {});
 
     const PlayOptions& options;
     Album& album;
@@ -60,5 +66,7 @@ private:
     std::string where;
     SceneObject pressed[2];
     bool solving = false;
+    /// Each with the line where it was first seen.
+    std::vector<std::pair<std::string, LayoutFault>> layoutFaults;
     std::mt19937 whim;
 };

@@ -2,18 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 
+#include "core/Game.h"
 #include "engine/base/Parse.h"
 
 namespace {
 
+/// Ten minutes of the game's time, far more than a script waits, yet a loop of frames that ends.
+constexpr float LongestWait = 600;
+
 template <class Number>
 Number Parsed(std::string_view text) {
     const auto number = ParseNumber<Number>(text);
-    if (!number) throw Failure(fmt::format("expected a number, found \"{}\"", text));
+    // Infinity and not-a-number have no place in a finger's path or a wait.
+    if (!number || !std::isfinite(static_cast<double>(*number)))
+        throw Failure(fmt::format("expected a number, found \"{}\"", text));
     return *number;
 }
 
@@ -61,6 +68,12 @@ bool Words::Accept(std::string_view word) {
 }
 
 float Words::Number(std::optional<float> fallback) { return fallback && !Any() ? *fallback : Parsed<float>(Word()); }
+float Words::Seconds(std::optional<float> fallback) {
+    const float seconds = Number(fallback);
+    if (seconds < 0 || seconds > LongestWait)
+        throw Failure(fmt::format("expected seconds from 0 to {}, found {}", LongestWait, seconds));
+    return seconds;
+}
 int Words::Integer(std::optional<int> fallback) { return fallback && !Any() ? *fallback : Parsed<int>(Word()); }
 
 void Words::Finish() const {
@@ -71,4 +84,19 @@ Vec2 ParsePair(std::string_view text, char separator) {
     const auto at = text.find(separator);
     if (at == text.npos) throw Failure(fmt::format("expected two numbers and '{}', found \"{}\"", separator, text));
     return {Parsed<float>(text.substr(0, at)), Parsed<float>(text.substr(at + 1))};
+}
+
+PixelSize ParseScreen(std::string_view text) {
+    const Vec2 sides = ParsePair(text, 'x');
+    // Compared as numbers first, as a side too large for an int cannot be made one.
+    const bool fits = glm::all(glm::greaterThanEqual(sides, Vec2(0))) &&
+                      glm::all(glm::lessThanEqual(sides, Vec2(LargestScreenSide))) && glm::floor(sides) == sides;
+    const PixelSize screen = fits ? PixelSize(sides) : PixelSize{};
+    if (!FitsScreen(screen)) {
+        throw Failure(
+            fmt::format("expected an upright screen with sides from {} to {} pixels, such as 750x1334, found "
+                        "\"{}\"",
+                        SmallestScreenSide, LargestScreenSide, text));
+    }
+    return screen;
 }

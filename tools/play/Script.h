@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/platform/Device.h"
 
 /// The script did not find what it expected, or cannot be understood.
 struct Failure : std::runtime_error {
@@ -33,6 +34,8 @@ public:
     /// Takes the next word if it is this one.
     bool Accept(std::string_view word);
     float Number(std::optional<float> fallback = {});
+    /// A number from 0 to ten minutes.
+    float Seconds(std::optional<float> fallback = {});
     int Integer(std::optional<int> fallback = {});
     /// Fails if any is left.
     void Finish() const;
@@ -44,3 +47,5 @@ private:
 
 /// Two numbers with `separator` between them, such as "750x1334".
 Vec2 ParsePair(std::string_view text, char separator);
+/// A screen that the game takes, such as "750x1334"; any other is a Failure, before anything is made for it.
+PixelSize ParseScreen(std::string_view text);
