@@ -36,7 +36,8 @@ TEST_F(MarksTest, AMarkCoversAsMuchOfTheLevelWhateverItsFit) {
         EXPECT_NEAR(GetUIPos::WorldToCanvas(at).x, tick.AnchoredPosition().x, 0.5f);
         ticks.push_back(WidthInLevel(tick, *level));
     }
-    for (const auto* widths : {&ticks, &crosses}) EXPECT_THAT(*widths, testing::Each(testing::FloatNear(widths->front(), 0.01f)));
+    for (const auto* widths : {&ticks, &crosses})
+        EXPECT_THAT(*widths, testing::Each(testing::FloatNear(widths->front(), 0.01f)));
     // Clear at a glance, yet narrower than her face.
     EXPECT_THAT(ticks.front(), testing::AllOf(testing::Gt(0.6f), testing::Lt(0.9f)));
 }
