@@ -25,7 +25,10 @@ class Level24 final : public PlatformerHero {
         } else if (other.Name() == "AirWall") {
             Die(Object().Position());
         } else if (other.Name() == "FinallyRoad") {
-            if (ClaimWin()) After(1, [this] { Win(targetPos.Position()); });
+            if (!ClaimWin()) return;
+            // On the ground by the school, hopping for joy, rather than frozen in mid-leap in front of it.
+            Cheer(targetPos);
+            After(1, [this] { Win(targetPos.Position()); });
         } else if (other.Name() == "LeftTrigger") {
             Log::Debug("进入");
             hero.SetLocalPosition({2.59f, -1.864055f});
