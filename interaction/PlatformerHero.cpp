@@ -47,11 +47,30 @@ void PlatformerHero::Splash() {
     player->Object().Child("Splashed").Show();
 }
 
-void PlatformerHero::Cheer(SceneObject ground) {
+void PlatformerHero::Cheer(SceneObject ground, std::optional<Vec2> mark) {
+    player->Stop();
+    const SceneObject hero = player->Object();
+    const Vec2 tick = mark.value_or(hero.Position());
+    const float scale = Object().Scale().x, reach = Camera::View().max.x - 0.4f * scale;
+    // Left of the goal, where she comes from; past it if the tick stands there, as far as the screen allows.
+    float x = ground.Position().x - 0.45f * scale;
+    const auto hidden = [&](float at) {
+        return Distance(Vec2{at, hero.Position().y + 0.45f * scale}, tick) < 0.8f * scale;
+    };
+    if (hidden(x)) x = std::min(ground.Position().x + 0.45f * scale, reach);
+    hero.SetPosition({x, hero.Position().y});
+    StartRoutine(HopForJoy());
+}
+
+// The win often finds her in mid-leap: she comes down on the ground first, and only then hops.
+Routine PlatformerHero::HopForJoy() {
+    for (float waited = 0; !IsOnGround() && waited < 2; waited += FrameTime) {
+        player->velocity.x = 0;
+        co_await Wait(0);
+    }
     player->Stop();
     player->simulated = false;
     const SceneObject hero = player->Object();
-    hero.SetPosition(ground.Position() - Vec2{0.45f * Object().Scale().x, 0});
     hero.TweenLocalY(hero.LocalPosition().y + 0.2f, 0.22f).SetLoops(Forever, LoopType::Yoyo);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/BaseLevel.h"
@@ -24,13 +25,16 @@ protected:
     void StepHero();
     /// Holds her where she meets the water, with a splash, so that her fall stays in sight above the walk buttons.
     void Splash();
-    /// Puts her down beside `ground` (her goal, say), on its left where she comes from, and has her hop for joy there,
-    /// rather than freeze mid-jump in front of it where the win found her.
-    void Cheer(SceneObject ground);
+    /// Puts her down beside `ground` (her goal, say), clear of the tick at `mark` (by default where she stands), and
+    /// has her hop for joy there, rather than freeze mid-jump in front of it where the win found her.
+    void Cheer(SceneObject ground, std::optional<Vec2> mark = std::nullopt);
 
     Ref<RigidBody> player;
     float MoveSpeed = 2.2f;
     float JumpPower = 4.6f;
     std::string goal = "School";
     bool jumpPress = false;
+
+private:
+    Routine HopForJoy();
 };

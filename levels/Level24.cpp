@@ -27,7 +27,7 @@ class Level24 final : public PlatformerHero {
         } else if (other.Name() == "FinallyRoad") {
             if (!ClaimWin()) return;
             // On the ground by the school, hopping for joy, rather than frozen in mid-leap in front of it.
-            Cheer(targetPos);
+            Cheer(targetPos, targetPos.Position());
             After(1, [this] { Win(targetPos.Position()); });
         } else if (other.Name() == "LeftTrigger") {
             Log::Debug("进入");

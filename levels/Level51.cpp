@@ -42,7 +42,7 @@ class Level51 final : public PlatformerHero {
 
     void Arrive() override {
         Win(Origin);
-        Cheer(Object().Child(goal));
+        Cheer(Object().Child(goal), Origin);
     }
 
     SceneObject _bridge;

@@ -80,7 +80,7 @@ class Level54 final : public PlatformerHero {
 
     void Arrive() override {
         Win(Origin);
-        Cheer(Object().Child(goal));
+        Cheer(Object().Child(goal), Origin);
     }
 
     static constexpr float LogRestY = -1.15f;

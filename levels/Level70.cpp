@@ -38,7 +38,7 @@ class Level70 final : public PlatformerHero {
         if (other.Name() == "DeadZone") Sink(own);
         if (other.Name() == "Home" && homeinGround && !IsDecided()) {
             Win(Origin);
-            Cheer(other.Child(0));
+            Cheer(other.Child(0), Origin);
         }
         if (other.Name() == "Ground") Land();
     }
