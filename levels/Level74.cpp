@@ -26,9 +26,10 @@ class Level74 final : public BaseLevel {
         co_await _ElectricWire.TweenAngle(-90, 0.5f);
         _router.SetSprite(_closerouterSprite);
         _player.SetSprite(_winSprite);
+        // Back to the girl, to see what came of it, before the tick: it keeps to its place in the room, and would
+        // leave with the router.
+        co_await Object().TweenLocalX(0, 0.8f).SetDelay(0.2f);
         Win(Origin);
-        // Back to the girl, to see what came of it.
-        Object().TweenLocalX(0, 0.8f).SetDelay(0.2f);
     }
 
     SceneObject _ElectricWire;
