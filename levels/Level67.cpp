@@ -19,7 +19,8 @@ class Level67 final : public BaseLevel {
         f("apples", apples);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = Fit::At({0, 0.3f})}); }
+    // A tall phone lifts it as the common one does, so that the slingshot keeps clear of the buttons above the banner.
+    void OnCreate() override { ScreenFit(*this, {.normal = Fit::At({0, 0.3f}), .narrow = Fit::At({0, 0.3f})}); }
 
     void OnStart() override {
         ColliderHappen += [this](SceneObject own, SceneObject) {

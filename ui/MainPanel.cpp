@@ -46,9 +46,9 @@ void MainPanel::Bind(Fields& f) {
 }
 
 void MainPanel::InitCached() {
-    // A finger on a button's lower edge must keep clear of the banner ad below. The phones lift the row (the tall ones
-    // as far as their levels leave room); a tablet, whose levels reach lower, moves the buttons into the room beside
-    // the level: retry to the left, and the two that cost tips to the right, below the wallet.
+    // A finger on a button's lower edge must keep clear of the banner ad below. The phones lift the row; a tablet,
+    // whose levels reach lower, moves the buttons into the room beside the level: retry to the left, and the two that
+    // cost tips to the right, below the wallet.
     const ScreenType screen = ScreenManager::Instance->screenType;
     const float side = Canvas::Width() / 2 - 60;
     const std::pair<const char*, Vec2> onTablet[] = {
@@ -59,7 +59,7 @@ void MainPanel::InitCached() {
             button.SetScale(0.9f);
             button.SetAnchoredPosition(place);
         } else {
-            button.SetAnchoredPosition(button.AnchoredPosition() + Vec2{0, screen == ScreenType::Normal ? 80.f : 72.f});
+            button.SetAnchoredPosition(button.AnchoredPosition() + Vec2{0, 80.f});
         }
     }
 }

@@ -32,8 +32,8 @@ constexpr float PaperEdge = 2.82f;
 constexpr int OverPaper = 50;
 /// The panels' finger, in world units.
 constexpr float FingerInWorld = FingerWidth * Camera::Height / Canvas::Height;
-/// The clear space that ad networks ask for between a button and the banner ad, in world units: the common phones
-/// keep 0.6, the tall ones what their levels leave.
+/// The clear space that ad networks ask for between a button and the banner ad, in world units: the in-level buttons
+/// keep 0.6 on every shape, and the level-complete screen's gift 0.54 where the common phone puts it.
 constexpr float BannerGap = 0.5f;
 /// Half a pixel of a small phone, in world units, so that touching edges do not count.
 constexpr float Slack = 0.01f;
