@@ -157,9 +157,10 @@ double MeasureLaunch(const fs::path& dataFolder) {
         const double mine = game.Median(figure), theirs = other.Median(figure);
         Report(what, mine / theirs, target, "x", fmt::format("{:.4g} against {:.4g} {}", mine, theirs, unit));
     };
+    // The game's whole start, with its first frame, in at most half of what the peer engine takes to show nothing.
     if (love) {
-        compare("time against LÖVE " + *loveVersion + "'s empty window", &Launch::milliseconds, *love, 1, "ms");
-        compare("peak memory against LÖVE's", &Launch::peakMebibytes, *love, 1, "MiB");
+        compare("time against LÖVE " + *loveVersion + "'s empty window", &Launch::milliseconds, *love, 0.5, "ms");
+        compare("peak memory against LÖVE's", &Launch::peakMebibytes, *love, 0.5, "MiB");
     }
     compare("time against a bare SDL window", &Launch::milliseconds, bare, 1.2, "ms");
     return bare.Median(&Launch::peakMebibytes);
