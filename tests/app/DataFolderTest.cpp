@@ -9,15 +9,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class DataFolderTest : public testing::Test {
 protected:
-    ~DataFolderTest() override { fs::remove_all(folder); }
-
-    const fs::path folder = fs::temp_directory_path() / ("sideways folder " + std::to_string(getpid()));
+    const TempFolder temp;
+    /// Not made yet: the game makes it.
+    const fs::path folder = temp.path / "saves here";
 };
 
 TEST_F(DataFolderTest, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {

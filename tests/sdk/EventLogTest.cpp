@@ -7,15 +7,17 @@
 
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class EventLogTest : public testing::Test {
 protected:
-    ~EventLogTest() override { fs::remove_all(folder); }
-
-    const fs::path folder = fs::temp_directory_path() / ("sideways events " + std::to_string(getpid()));
+    const TempFolder temp;
+    /// Not made yet: the game makes it.
+    const fs::path folder = temp.path / "events";
 };
 
 TEST_F(EventLogTest, TheEventsAreThePlayersAlone) {
