@@ -8,6 +8,8 @@
 #include <array>
 #include <iostream>
 
+#include "engine/storage/PrivateFiles.h"
+
 namespace sdk {
 namespace {
 
@@ -37,11 +39,8 @@ bool OpenPrivately(const std::filesystem::path& path, std::ofstream& file, std::
 
 EventLog::EventLog(const std::filesystem::path& folder, std::function<void(const Event&)> witness)
     : path(folder / "events.log"), witness(std::move(witness)) {
+    PrivateFiles::MakeFolders(folder);
     std::error_code error;
-    for (std::filesystem::path made; const auto& part : folder) {
-        made /= part;
-        mkdir(made.c_str(), S_IRWXU);
-    }
     const auto size = std::filesystem::file_size(path, error);
     firstRun = static_cast<bool>(error);
     if (!firstRun) fileBytes = size;
