@@ -85,6 +85,23 @@ TEST_F(BrokenInstallTest, AHalfTemplateIsNamedInThePlayersLanguageUntilTheLevelI
     EXPECT_THAT(Notice(), HasSubstr("Level/Level1.xml"));
 }
 
+TEST_F(BrokenInstallTest, ATemplateWithoutItsLevelScriptIsNamedAsABrokenOne) {
+    std::string level = Original("Level/Level1.xml");
+    const std::string script = "  <Level1 Girl=\"Girl\" Window=\"Window\"/>\n";
+    ASSERT_NE(level.find(script), std::string::npos);
+    level.erase(level.find(script), script.size());
+    stage.ReplaceResource("Level/Level1.xml", level);
+    ExpectReportedOnce("Level/Level1.xml:1: the level has no level script");
+    stage.Run(20);
+    EXPECT_THAT(Notice(), HasSubstr("\nLevel/Level1.xml\n"));
+    EXPECT_FALSE(stage.Find("Girl"));
+    EXPECT_TRUE(Place(stage, "MainPanel/NextLevel").IsReachable());
+    LevelManager::Instance->NextLevel();
+    stage.Run(1);
+    EXPECT_TRUE(stage.Level());
+    EXPECT_EQ(Notice(), "");
+}
+
 TEST_F(BrokenInstallTest, AMissingStringsFileIsOneNoticeThroughManyLevels) {
     stage.ReplaceResource("Xml/Zephyrix.xml", "");
     std::filesystem::remove(stage.options.engine.resources / "Xml/Zephyrix.xml");
