@@ -208,6 +208,21 @@ TEST_F(BrokenInstallTest, AMissingQuestionIsNamedWithItsId) {
     ExpectReportedOnce("Xml/Zephyrix.xml: the string with the id 1 has no text in \"etext\"");
 }
 
+TEST_F(BrokenInstallTest, AStringThatIsNotUtf8IsNamedWithItsIdAndLine) {
+    std::string strings = Original("Xml/Zephyrix.xml");
+    strings.replace(strings.find("etext=\"Wake her up!\""), 20, "etext=\"Wake h\xffr up!\"");
+    stage.ReplaceResource("Xml/Zephyrix.xml", strings);
+    ExpectReportedOnce("Xml/Zephyrix.xml:5: the string with the id 1 is not valid UTF-8 in \"etext\"");
+    EXPECT_THAT(Notice(), HasSubstr("Xml/Zephyrix.xml"));
+}
+
+TEST_F(BrokenInstallTest, AnEmptyListOfSizesIsNamedAsItChecksNothing) {
+    stage.ReplaceResource("sizes.txt", "");
+    ExpectReportedOnce("sizes.txt is empty");
+    EXPECT_TRUE(stage.Level());
+    EXPECT_THAT(Notice(), HasSubstr("sizes.txt"));
+}
+
 TEST(BrokenFontTest, AMissingOrFalseFontIsNamedAtTheStart) {
     EXPECT_NO_THROW(Font::CheckFiles());
     EXPECT_THAT([] { Font::CheckFile("/nowhere/Sans.ttf"); },
