@@ -600,13 +600,15 @@ TEST_F(SettingsStoreTest, SomethingOtherThanAFileBesideTheStoreIsSetAsideOnce) {
             std::ofstream(outside) << "someone else's";
             fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
             make(place);
-            EXPECT_TRUE(EndsSoon([&] {
+            const bool ended = EndsSoon([&] {
                 SettingsStore store(folder);
                 store.SetInt("HighestNum", 14);
                 store.Save();
                 const bool told = messages.size() == 1 && messages[0].find("not a regular file") != std::string::npos;
                 if (store.CannotSave() || store.GetInt("HighestNum") != 14 || !told) _exit(1);
-            }));
+            });
+            // A fifo left in place would stop this process too.
+            ASSERT_TRUE(ended);
             const fs::path aside = place.string() + ".damaged";
             EXPECT_TRUE(fs::exists(fs::symlink_status(aside)) && !fs::is_regular_file(fs::symlink_status(aside)));
             EXPECT_TRUE(!fs::exists(fs::symlink_status(place)) || fs::is_regular_file(fs::symlink_status(place)));
