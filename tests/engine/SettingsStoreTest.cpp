@@ -628,7 +628,8 @@ TEST_F(SettingsStoreTest, SomethingOtherThanAFileBesideTheStoreIsSetAsideOnce) {
 }
 
 TEST_F(SettingsStoreTest, ALinkInTheStoresPlaceIsSetAsideAndNotFollowed) {
-    const fs::path outside = folder.string() + " outside";
+    const fs::path outside = folder.string() + " theirs";
+    fs::remove_all(outside);
     {
         SettingsStore theirs(outside);
         theirs.SetInt("HighestNum", 50);
