@@ -11,6 +11,7 @@
 #include "engine/audio/Speaker.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Texture.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/Font.h"
 #include "tests/support/TempFolder.h"
@@ -39,6 +40,14 @@ std::string Thrown(const std::function<void()>& read) {
         return error.what();
     }
     return "";
+}
+
+std::string Logged(const std::function<void()>& read) {
+    std::string said;
+    Log::Divert([&](Log::Level, std::string_view message) { said += message; });
+    read();
+    Log::Divert({});
+    return said;
 }
 
 TEST(RegularFileTest, OnlyARegularFileOpensAndNothingWaits) {
@@ -72,14 +81,8 @@ TEST(RegularFileTest, AFifoInTheGamesOwnFilesIsNamedAndStopsNothing) {
         {"a font", [&] { return Thrown([&] { Font::CheckFile(fifo); }); }},
         {"a sound", [&] { return Thrown([&] { Speaker::Check(fifo); }); }},
         {"a template or the strings", [&] { return Thrown([&] { XmlFile::Load(fifo); }); }},
-        {"the list of sizes",
-         [&] {
-             std::string said;
-             Log::Divert([&](Log::Level, std::string_view message) { said += message; });
-             Resources(temp.path).CheckSizes();
-             Log::Divert({});
-             return said;
-         }},
+        {"the list of sizes", [&] { return Logged([&] { Resources(temp.path).CheckSizes(); }); }},
+        {"a picture", [&] { return Logged([&] { Texture(fifo, {2, 2}).Level(0); }); }},
     };
     for (const auto& [what, read] : cases) EXPECT_TRUE(RefusedAtOnce(read)) << what;
 }
