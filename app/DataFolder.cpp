@@ -61,8 +61,9 @@ FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
         return;
     }
     if (status.st_uid != geteuid()) {
-        problem = "it belongs to another account, which could read and change the progress in it: make it yours "
-                  "with chown, or name another folder with --data-dir";
+        problem =
+            "it belongs to another account, which could read and change the progress in it: make it yours "
+            "with chown, or name another folder with --data-dir";
         return;
     }
     constexpr mode_t others = S_IRWXG | S_IRWXO;
@@ -75,9 +76,10 @@ FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
             return;
         }
     } else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        problem = fmt::format("others can write in it, and so delete or change the progress in it: close it with "
-                              "\"chmod go-w {}\", or name another folder with --data-dir",
-                              path.string());
+        problem = fmt::format(
+            "others can write in it, and so delete or change the progress in it: close it with "
+            "\"chmod go-w {}\", or name another folder with --data-dir",
+            path.string());
         return;
     }
     if (flock(folder, LOCK_EX | LOCK_NB) == 0) return;

@@ -52,7 +52,8 @@ Database::Database(const std::string& file, Access access) : connection(nullptr,
     connection.reset(opened);
     Check(result);
     // SQLite follows a link that took the file's place meanwhile; the file is checked again once it is open.
-    if (const auto after = Identity(file); before && after != before) throw DatabaseError(DatabaseError::Kind::Unavailable, "it was replaced as it opened");
+    if (const auto after = Identity(file); before && after != before)
+        throw DatabaseError(DatabaseError::Kind::Unavailable, "it was replaced as it opened");
 }
 
 void Database::SetPatience(int milliseconds) { sqlite3_busy_timeout(connection.get(), milliseconds); }

@@ -82,7 +82,9 @@ TEST(RegularFileTest, AFifoInTheGamesOwnFilesIsNamedAndStopsNothing) {
         {"a sound", [&] { return Thrown([&] { Speaker::Check(fifo); }); }},
         {"a template or the strings", [&] { return Thrown([&] { XmlFile::Load(fifo); }); }},
         {"the list of sizes", [&] { return Logged([&] { Resources(temp.path).CheckSizes(); }); }},
-        {"a picture", [&] { return Logged([&] { Texture(fifo, {2, 2}).Level(0); }); }},
+        {"a picture", [&] { return Logged([&] {
+                                Texture(fifo, {2, 2}).Level(0);
+                            }); }},
     };
     for (const auto& [what, read] : cases) EXPECT_TRUE(RefusedAtOnce(read)) << what;
 }

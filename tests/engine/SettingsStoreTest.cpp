@@ -11,8 +11,8 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/Log.h"
