@@ -50,9 +50,12 @@ FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
     // Whatever is done to the folder's name from here on, the checks and the lock are on the folder itself.
     folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        problem = errno == ENOENT    ? "it cannot be made"
-                  : errno == ENOTDIR ? "it is not a folder"
-                                     : fmt::format("it cannot be opened: {}", std::strerror(errno));
+        const int error = errno;
+        struct stat status {};
+        const bool there = stat(path.c_str(), &status) == 0;
+        problem = !there             ? "it cannot be made"
+                  : error == ENOTDIR ? "it is not a folder"
+                                     : fmt::format("it cannot be opened: {}", std::strerror(error));
         return;
     }
     struct stat status {};
