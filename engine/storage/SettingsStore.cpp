@@ -226,7 +226,8 @@ struct Writer {
             if (!PrivateFiles::IsOdd(sideFile)) continue;
             if (const auto aside = PrivateFiles::SetAside(sideFile)) {
                 Log::Warning("{} is not a regular file; it is kept as {}", sideFile, *aside);
-            } else {
+            } else if (static std::set<std::string> told; told.insert(sideFile).second) {
+                // Each save tries again.
                 Log::Warning("{} is not a regular file, and cannot be set aside", sideFile);
             }
         }
