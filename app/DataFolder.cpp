@@ -1,13 +1,16 @@
 #include "app/DataFolder.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -42,13 +45,51 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& folder) {
     return resolved;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    PrivateFiles::MakeFolders(folder);
-    file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
-    if (file < 0) return;
-    if (flock(file, LOCK_EX | LOCK_NB) != 0) elsewhere = errno == EWOULDBLOCK;
+FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
+    PrivateFiles::MakeFolders(path);
+    // Whatever is done to the folder's name from here on, the checks and the lock are on the folder itself.
+    folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        const int error = errno;
+        struct stat status {};
+        const bool there = stat(path.c_str(), &status) == 0;
+        problem = !there             ? "it cannot be made"
+                  : error == ENOTDIR ? "it is not a folder"
+                                     : fmt::format("it cannot be opened: {}", std::strerror(error));
+        return;
+    }
+    struct stat status {};
+    if (fstat(folder, &status) != 0) {
+        problem = fmt::format("it cannot be read: {}", std::strerror(errno));
+        return;
+    }
+    if (status.st_uid != geteuid()) {
+        problem =
+            "it belongs to another account, which could read and change the progress in it: make it yours "
+            "with chown, or name another folder with --data-dir";
+        return;
+    }
+    constexpr mode_t others = S_IRWXG | S_IRWXO;
+    if (kind == Kind::Own && (status.st_mode & others) != 0) {
+        // The base-directory rules ask for 0700, and earlier versions of the game did not.
+        if (fchmod(folder, S_IRWXU) == 0) {
+            Log::Warning("{} was open to others; it is now the player's alone", path.string());
+        } else {
+            problem = fmt::format("it is open to others and cannot be closed: {}", std::strerror(errno));
+            return;
+        }
+    } else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        problem = fmt::format(
+            "others can write in it, and so delete or change the progress in it: close it with "
+            "\"chmod go-w {}\", or name another folder with --data-dir",
+            path.string());
+        return;
+    }
+    if (flock(folder, LOCK_EX | LOCK_NB) == 0) return;
+    elsewhere = errno == EWOULDBLOCK;
+    if (!elsewhere) problem = fmt::format("it cannot be locked: {}", std::strerror(errno));
 }
 
 FolderLock::~FolderLock() {
-    if (file >= 0) close(file);
+    if (folder >= 0) close(folder);
 }

@@ -8,19 +8,26 @@
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& folder);
 
 /// While it lives, no other copy of the game can hold the same data folder. The system lets go when the game ends,
-/// however it ends.
+/// however it ends. The lock is on the folder itself, which nothing can delete or swap from under a running game.
 class FolderLock {
 public:
-    explicit FolderLock(const std::filesystem::path& folder);
+    /// The game's own folder, where no folder was named, is closed to its owner where an older version left it open
+    /// to others; a folder that the player named is refused instead.
+    enum class Kind { Own, Named };
+
+    explicit FolderLock(const std::filesystem::path& folder, Kind kind = Kind::Named);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// Another copy of the game holds the folder. A folder that cannot be written is not held by anyone: the store
-    /// says so on its own.
+    /// Another copy of the game holds the folder.
     bool HeldElsewhere() const { return elsewhere; }
+    /// Why the folder is not held, and how to mend it; empty when it is held, here or elsewhere. The folder must be
+    /// the player's alone: one that another account owns, or that others can write, is not held.
+    const std::string& Problem() const { return problem; }
 
 private:
-    int file = -1;
+    int folder = -1;
     bool elsewhere = false;
+    std::string problem;
 };

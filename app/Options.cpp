@@ -88,7 +88,8 @@ std::variant<Options, int> ReadOptions(int argc, char** argv) {
         ->needs(debug)
         ->option_text("N");
     CLI11_PARSE(app, argc, argv);
-    if (dataDir->count() != 0) engine.dataFolder = ResolveDataFolder(engine.dataFolder);
+    options.namedDataFolder = dataDir->count() != 0;
+    if (options.namedDataFolder) engine.dataFolder = ResolveDataFolder(engine.dataFolder);
     if (engine.dataFolder.empty() && dataDir->count() == 0) {
         return app.exit(CLI::ValidationError(
             "--data-dir",

@@ -11,6 +11,7 @@ struct Options {
     std::optional<DeviceLanguage> language;  ///< None for the system's.
     std::optional<long> frames;              ///< Quit after this many.
     std::filesystem::path lastPicture;       ///< Where the picture of the last of those frames goes, if anywhere.
+    bool namedDataFolder = false;            ///< --data-dir named the folder, rather than the game's own.
     GameOptions game;
 };
 

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +15,21 @@ int main(int argc, char** argv) try {
     const Options& options = std::get<Options>(parsed);
     if (options.game.engine.debug) Log::SetThreshold(Log::Level::Debug);
     Application::CatchStopSignals();
+    // Files that the game makes are the player's alone, those that SQLite makes beside the store included.
+    umask(S_IRWXG | S_IRWXO);
     // Two games on one folder would each save the progress they hold, and the last to save would win.
-    const FolderLock lock(options.game.engine.dataFolder);
+    const FolderLock lock(options.game.engine.dataFolder,
+                          options.namedDataFolder ? FolderLock::Kind::Named : FolderLock::Kind::Own);
     if (lock.HeldElsewhere()) {
         ShowFatalError(
             fmt::format("Think Sideways is already running with its progress in {}: play on there, or "
                         "close it first",
                         options.game.engine.dataFolder.string()));
+        return 1;
+    }
+    if (!lock.Problem().empty()) {
+        ShowFatalError(fmt::format("Think Sideways cannot keep its progress in {}: {}",
+                                   options.game.engine.dataFolder.string(), lock.Problem()));
         return 1;
     }
     Application application(options);

@@ -16,6 +16,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 
 // The mixer is the game's own, on SDL's audio device: a library's would load decoders for a dozen formats and their
 // libraries at every start, where the game plays four WAV files. The longest of them, the music, is read from its file
@@ -53,7 +54,12 @@ private:
 class File {
 public:
     File() = default;
-    explicit File(const std::filesystem::path& path) : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit File(const std::filesystem::path& path) {
+        RegularFile opened(path);
+        problem = opened.Problem();
+        errno = opened.Error();
+        descriptor = opened.Release();
+    }
     File(File&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     File& operator=(File&&) = delete;
     ~File() {
@@ -61,6 +67,8 @@ public:
     }
 
     bool IsOpen() const { return descriptor >= 0; }
+    /// Why it did not open.
+    const std::string& Problem() const { return problem; }
     off_t Size() const {
         struct stat status = {};
         return fstat(descriptor, &status) == 0 ? status.st_size : 0;
@@ -84,6 +92,7 @@ public:
 
 private:
     int descriptor = -1;
+    std::string problem;
 };
 
 /// A sound's samples in the mixer's format: read from its file as they play, or converted once and kept.
@@ -298,7 +307,7 @@ void Speaker::Check(const std::filesystem::path& file) {
     const File opened(file);
     if (!opened.IsOpen()) {
         ThrowIfOutOfFiles(file);
-        throw ResourceError(file, fmt::format("{}: cannot load the sound: {}", file.string(), std::strerror(errno)));
+        throw ResourceError(file, fmt::format("{}: cannot load the sound: {}", file.string(), opened.Problem()));
     }
     if (!SamplesInMixerFormat(opened)) Converted(opened, file);
 }
@@ -307,7 +316,7 @@ std::unique_ptr<Sound> Speaker::Load(const std::filesystem::path& file) {
     File opened(file);
     if (!opened.IsOpen()) {
         ThrowIfOutOfFiles(file);
-        throw ResourceError(file, fmt::format("{}: cannot load the sound: {}", file.string(), std::strerror(errno)));
+        throw ResourceError(file, fmt::format("{}: cannot load the sound: {}", file.string(), opened.Problem()));
     }
     if (const auto samples = SamplesInMixerFormat(opened)) {
         // So that the audio thread need not wait for the disk.

@@ -9,6 +9,7 @@
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/draw/TextureObserver.h"
 
 namespace {
@@ -113,8 +114,13 @@ void Texture::Decode() {
     const auto failure = [&] {
         return ResourceError(file, fmt::format("Cannot decode {}: {}", file.string(), image.message));
     };
+    const RegularFile opened(file);
+    if (!opened.IsOpen()) {
+        ThrowIfOutOfFiles(file, opened.Error());
+        throw ResourceError(file, fmt::format("Cannot decode {}: {}", file.string(), opened.Problem()));
+    }
     errno = 0;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+    if (!png_image_begin_read_from_file(&image, opened.Reopenable().c_str())) {
         ThrowIfOutOfFiles(file);
         throw failure();
     }

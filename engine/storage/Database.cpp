@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <utility>
 
 #include "engine/storage/PrivateFiles.h"
 
@@ -12,6 +16,15 @@ std::string ImmutableUri(const std::string& file) {
     std::string uri = "file:";
     for (const unsigned char c : file) uri += fmt::format("%{:02X}", c);
     return uri + "?immutable=1";
+}
+
+/// The file and device numbers of the regular file there, if any. Throws if something else stands there: SQLite
+/// would follow a link, wait on a fifo, or fail on a folder.
+std::optional<std::pair<dev_t, ino_t>> Identity(const std::string& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) throw DatabaseError(DatabaseError::Kind::Unavailable, "it is not a regular file");
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 DatabaseError::Kind KindOf(int result) {
@@ -30,7 +43,7 @@ DatabaseError::Kind KindOf(int result) {
 }  // namespace
 
 Database::Database(const std::string& file, Access access) : connection(nullptr, sqlite3_close_v2) {
-    if (PrivateFiles::IsOdd(file)) throw DatabaseError(DatabaseError::Kind::Unavailable, "it is not a regular file");
+    const auto before = Identity(file);
     sqlite3* opened = nullptr;
     const int result =
         access == Access::ReadWrite
@@ -38,6 +51,9 @@ Database::Database(const std::string& file, Access access) : connection(nullptr,
             : sqlite3_open_v2(ImmutableUri(file).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     connection.reset(opened);
     Check(result);
+    // SQLite follows a link that took the file's place meanwhile; the file is checked again once it is open.
+    if (const auto after = Identity(file); before && after != before)
+        throw DatabaseError(DatabaseError::Kind::Unavailable, "it was replaced as it opened");
 }
 
 void Database::SetPatience(int milliseconds) { sqlite3_busy_timeout(connection.get(), milliseconds); }

@@ -3,17 +3,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Parse.h"
+#include "engine/base/RegularFile.h"
 
 namespace {
 
 // Written by the build beside the baked files.
 constexpr const char* SizesFile = "sizes.txt";
+
+/// Only what is not plain from "cannot be read" alone.
+std::string Reason(const RegularFile& file) {
+    return file.IsOpen() || file.Error() == ENOENT ? "" : ": " + file.Problem();
+}
 
 }  // namespace
 
@@ -23,14 +28,13 @@ XmlFile::XmlFile(std::string name, std::string text) : name(std::move(name)), te
 }
 
 std::shared_ptr<XmlFile> XmlFile::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        ThrowIfOutOfFiles(file);
-        throw ResourceError(file, fmt::format("{}: cannot be read", file.string()));
+    const RegularFile in(file);
+    auto text = in.ReadAll();
+    if (!text) {
+        ThrowIfOutOfFiles(file, in.Error());
+        throw ResourceError(file, fmt::format("{}: cannot be read{}", file.string(), Reason(in)));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<XmlFile>(file.string(), std::move(text).str());
+    return std::make_shared<XmlFile>(file.string(), std::move(*text));
 }
 
 pugi::xml_node XmlFile::Root(std::string_view expected) const {
@@ -60,11 +64,13 @@ std::filesystem::path Resources::DefaultFolder() {
 
 void Resources::CheckSizes() const {
     const std::filesystem::path list = File(SizesFile);
-    std::ifstream in(list);
-    if (!in) {
-        ThrowIfOutOfFiles(list);
-        return BrokenFiles::Report(list, fmt::format("{}: cannot be read", list.string()));
+    const RegularFile opened(list);
+    const auto text = opened.ReadAll();
+    if (!text) {
+        ThrowIfOutOfFiles(list, opened.Error());
+        return BrokenFiles::Report(list, fmt::format("{}: cannot be read{}", list.string(), Reason(opened)));
     }
+    std::istringstream in(*text);
     int line = 0;
     // A list cut to nothing would check nothing.
     if (in.peek() == std::ifstream::traits_type::eof()) {

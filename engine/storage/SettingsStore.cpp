@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/PrivateFiles.h"
 
@@ -138,7 +139,10 @@ struct Salvage {
 /// True if the write-ahead log holds saves that SQLite will drop as damaged: it reads a log only up to its first bad
 /// frame, and says nothing of those beyond.
 bool LogIsDamaged(const std::string& file) {
-    std::ifstream log(file + "-wal", std::ios::binary);
+    // Not through a link, and never waiting on a fifo: one that is not a regular file is set aside when the file opens.
+    const RegularFile opened(file + "-wal", RegularFile::Links::Refuse);
+    if (!opened.IsOpen()) return false;
+    std::ifstream log(opened.Reopenable(), std::ios::binary);
     std::array<unsigned char, 32> header{};
     if (!log.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
     const auto word = [](const unsigned char* bytes) {
@@ -182,6 +186,7 @@ struct Writer {
     explicit Writer(const std::string& file) : database(Open(file)) {}
 
     static Database Open(const std::string& file) {
+        SetAsideOddFiles(file);
         // SQLite gives its side files the file's own permissions.
         PrivateFiles::MakeFile(file);
         MendSideFiles(file);
@@ -202,11 +207,28 @@ struct Writer {
     /// save once the file is writable again.
     static void MendSideFiles(const std::string& file) {
         struct stat status {};
-        if (stat(file.c_str(), &status) != 0 || access(file.c_str(), W_OK) != 0) return;
+        if (lstat(file.c_str(), &status) != 0 || access(file.c_str(), W_OK) != 0) return;
         for (const char* side : {"-wal", "-shm"}) {
             const std::string sideFile = file + side;
-            if (access(sideFile.c_str(), F_OK) == 0 && access(sideFile.c_str(), W_OK) != 0) {
+            struct stat sideStatus {};
+            if (lstat(sideFile.c_str(), &sideStatus) == 0 && S_ISREG(sideStatus.st_mode) &&
+                access(sideFile.c_str(), W_OK) != 0) {
                 chmod(sideFile.c_str(), status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+            }
+        }
+    }
+
+    /// A side file, or the copy, that is not a regular file would stop every launch from saving, or from keeping a
+    /// copy, and SQLite would say so every time without mending it. They are the folder's own, so they are set aside.
+    static void SetAsideOddFiles(const std::string& file) {
+        for (const char* side : {"-wal", "-shm", "-journal", ".backup", ".backup-new"}) {
+            const std::string sideFile = file + side;
+            if (!PrivateFiles::IsOdd(sideFile)) continue;
+            if (const auto aside = PrivateFiles::SetAside(sideFile)) {
+                Log::Warning("{} is not a regular file; it is kept as {}", sideFile, *aside);
+            } else if (static std::set<std::string> told; told.insert(sideFile).second) {
+                // Each save tries again.
+                Log::Warning("{} is not a regular file, and cannot be set aside", sideFile);
             }
         }
     }

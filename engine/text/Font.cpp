@@ -13,6 +13,7 @@
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/draw/SdlHandle.h"
 #include "engine/text/Utf8.h"
 
@@ -147,8 +148,13 @@ void Font::CheckFiles() {
 }
 
 void Font::CheckFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const int openError = in.is_open() ? 0 : errno;
+    const RegularFile opened(file);
+    if (!opened.IsOpen() && opened.Error() == 0) {
+        throw ResourceError(file, fmt::format("The font {} is not a regular file", file.string()));
+    }
+    std::ifstream in;
+    if (opened.IsOpen()) in.open(opened.Reopenable(), std::ios::binary);
+    const int openError = opened.Error();
     std::string start(4, '\0');
     in.read(start.data(), std::ssize(start));
     // TrueType, OpenType, a collection of faces, and Apple's TrueType.
@@ -225,13 +231,15 @@ void Font::CheckShapes(const std::filesystem::path& file, int index, bool eastAs
 
 Font::Font(const char* file, int index) : face(std::make_unique<Face>()) {
     face->file = file;
-    errno = 0;
-    face->font = TTF_OpenFontIndex(file, 12, index);
+    const RegularFile opened(file);
+    errno = opened.Error();
+    face->font = opened.IsOpen() ? TTF_OpenFontIndex(opened.Reopenable().c_str(), 12, index) : nullptr;
     if (!face->font) {
         if (const auto outOfFiles = OutOfFiles(file)) {
             Log::Error("{}", *outOfFiles);
         } else {
-            BrokenFiles::Report(file, fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+            BrokenFiles::Report(file, fmt::format("Cannot open the font {}: {}", file,
+                                                  opened.IsOpen() ? TTF_GetError() : opened.Problem()));
         }
     }
     if (face->font) TTF_SetFontHinting(face->font, TTF_HINTING_LIGHT_SUBPIXEL);

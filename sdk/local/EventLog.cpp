@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <iostream>
 
 #include "engine/storage/PrivateFiles.h"
@@ -17,21 +18,21 @@ constexpr std::array channelNames = {"ads",         "analytics", "profile", "bac
                                      "attribution", "social",    "review",  "haptics"};
 
 // The events are the player's: a file made here is for them alone. Anything but a regular file is left alone, as a fifo
-// would stop the game until someone read it.
+// would stop the game until someone read it, and a link would send the events, and the change of mode, elsewhere.
 bool OpenPrivately(const std::filesystem::path& path, std::ofstream& file, std::ios::openmode mode) {
+    // Without a reader, a fifo is refused at once rather than waited on.
+    const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    const bool regular = made >= 0 && fstat(made, &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular && (made >= 0 || errno == ELOOP || errno == ENXIO || errno == EISDIR)) {
         std::cerr << "warning: " << path.string() << " is not a regular file, so no events are logged\n";
-        return false;
     }
-    // Without a reader, a fifo that took the file's place since is refused at once rather than waited on.
-    const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made < 0) return false;
-    const bool regular = fstat(made, &status) == 0 && S_ISREG(status.st_mode);
     // As earlier versions of the game left it.
     if (regular && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) fchmod(made, status.st_mode & S_IRWXU);
+    // The very file checked, whatever has taken its name since.
+    if (regular) file.open(fmt::format("/proc/self/fd/{}", made), mode);
     close(made);
-    if (regular) file.open(path, mode);
     return regular;
 }
 
@@ -40,10 +41,9 @@ bool OpenPrivately(const std::filesystem::path& path, std::ofstream& file, std::
 EventLog::EventLog(const std::filesystem::path& folder, std::function<void(const Event&)> witness)
     : path(folder / "events.log"), witness(std::move(witness)) {
     PrivateFiles::MakeFolders(folder);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    firstRun = static_cast<bool>(error);
-    if (!firstRun) fileBytes = size;
+    struct stat status {};
+    firstRun = lstat(path.c_str(), &status) != 0;
+    if (!firstRun) fileBytes = static_cast<std::size_t>(status.st_size);
     OpenPrivately(path, file, std::ios::app);
 }
 

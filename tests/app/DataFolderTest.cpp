@@ -1,12 +1,14 @@
 #include "app/DataFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "tests/support/TempFolder.h"
@@ -48,6 +50,62 @@ TEST_F(DataFolderTest, OneGameHoldsAFolderUntilItEndsHoweverItEnds) {
     EXPECT_FALSE(FolderLock(folder).HeldElsewhere()) << "a killed game lets go";
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(DataFolderTest, NothingDoneInTheFolderLetsASecondGameIn) {
+    const FolderLock first(folder);
+    ASSERT_TRUE(first.Problem().empty()) << first.Problem();
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    fs::create_directory(folder / "lock");
+    const FolderLock second(folder);
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_TRUE(second.Problem().empty()) << second.Problem();
+}
+
+TEST_F(DataFolderTest, AFolderThatIsNotThePlayersAloneIsNotHeld) {
+    constexpr uid_t nobody = 65534;
+    using Kind = FolderLock::Kind;
+    const struct {
+        const char* name;
+        Kind kind;
+        mode_t mode;
+        bool others;
+        const char* problem;  ///< Empty if it is held; then `after` is its mode.
+        mode_t after;
+    } cases[] = {
+        {"named, open to all", Kind::Named, 0777, false, "chmod go-w", 0777},
+        {"named, its group may write", Kind::Named, 0770, false, "others can write in it", 0770},
+        {"named, others may read", Kind::Named, 0755, false, "", 0755},
+        {"named, another account's", Kind::Named, 0700, true, "another account", 0},
+        {"the game's own, open to all", Kind::Own, 0777, false, "", 0700},
+        {"the game's own, others may read", Kind::Own, 0755, false, "", 0700},
+        {"the game's own, another account's", Kind::Own, 0755, true, "another account", 0755},
+    };
+    for (const auto& [name, kind, mode, others, problem, after] : cases) {
+        SCOPED_TRACE(name);
+        if (others && geteuid() != 0) continue;
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        chmod(folder.c_str(), mode);
+        if (others) {
+            ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+        }
+        const FolderLock lock(folder, kind);
+        EXPECT_FALSE(lock.HeldElsewhere());
+        if (*problem) {
+            EXPECT_THAT(lock.Problem(), testing::HasSubstr(problem));
+        } else {
+            EXPECT_EQ(lock.Problem(), "");
+        }
+        struct stat status {};
+        stat(folder.c_str(), &status);
+        if (after != 0) {
+            EXPECT_EQ(status.st_mode & 0777, after);
+        }
+    }
+    fs::remove_all(folder);
+    std::ofstream(folder) << "a file";
+    EXPECT_THAT(FolderLock(folder).Problem(), testing::HasSubstr("not a folder"));
 }
 
 TEST(DataFolder, IsReadAsAShellWouldReadIt) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/support/TempFolder.h"
@@ -52,6 +53,29 @@ TEST_F(EventLogTest, AFifoInTheLogsPlaceStopsNothing) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_TRUE(fs::is_fifo(folder / "events.log")) << "it is left as it is";
+}
+
+TEST_F(EventLogTest, ALinkInTheLogsPlaceIsNotFollowed) {
+    fs::create_directories(folder);
+    const fs::path elsewhere = temp.path / "someone else's";
+    std::ofstream(elsewhere) << "theirs\n";
+    fs::permissions(elsewhere, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_symlink(elsewhere, folder / "events.log");
+    {
+        sdk::EventLog log(folder, {});
+        log.Write({sdk::Channel::Ads, "shown", {}});
+    }
+    std::string text;
+    std::getline(std::ifstream(elsewhere), text, '\0');
+    EXPECT_EQ(text, "theirs\n");
+    EXPECT_EQ(fs::status(elsewhere).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_TRUE(fs::is_symlink(folder / "events.log"));
+
+    fs::remove(folder / "events.log");
+    fs::create_symlink(temp.path / "nowhere", folder / "events.log");
+    sdk::EventLog(folder, {}).Write({sdk::Channel::Ads, "shown", {}});
+    EXPECT_FALSE(fs::exists(temp.path / "nowhere")) << "a dangling link makes no file where it points";
 }
 
 }  // namespace

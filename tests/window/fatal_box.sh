@@ -26,3 +26,13 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=''
 ((status == 1)) || fail "the game exited with status $status"
+
+# A game ended while its box is up takes the box with it: SDL shows it from a process of its own.
+"$work/game/sideways" --data-dir "$work/data" >"$log" 2>&1 &
+game_pid=$!
+poll "the message box again" box
+kill -TERM "$game_pid"
+poll "the game to end on SIGTERM" exited
+game_pid=''
+no_box() { ! box; }
+poll "the box to close with the game" no_box

@@ -18,6 +18,11 @@ for _ in $(seq 600); do
 done
 output=$("$game" --data-dir "$work/saves" --frames 5 2>&1) && fail "a second game started: $output"
 [[ $output == *"already running with its progress in $work/saves"* ]] || fail "the second game printed: $output"
+# Nothing done to what is in the folder lets one in: the lock is on the folder itself.
+rm -f "$work/saves/lock"
+mkdir "$work/saves/lock"
+output=$("$game" --data-dir "$work/saves" --frames 5 2>&1) && fail "a second game started beside the first: $output"
+rmdir "$work/saves/lock"
 kill -TERM "$other"
 wait "$other" || fail "the first game did not save and quit on SIGTERM: $(cat "$work/first.log")"
 other=''
@@ -28,6 +33,26 @@ mkdir -p "$work/odd"
 mkfifo "$work/odd/settings.db" "$work/odd/events.log"
 output=$(timeout 60 "$game" --data-dir "$work/odd" --frames 5 2>&1) || fail "the game did not run: $output"
 [[ $(grep -c "not a regular file" <<<"$output") == 2 ]] || fail "the game printed: $output"
+
+# Nor does one in the place of the store's log, which the game reads before its first frame.
+"$game" --data-dir "$work/odd-log" --frames 5
+mkfifo "$work/odd-log/settings.db-wal"
+output=$(timeout 60 "$game" --data-dir "$work/odd-log" --frames 5 2>&1) || fail "the game did not run: $output"
+[[ $output == *"settings.db-wal is not a regular file; it is kept as"* ]] || fail "the game printed: $output"
+
+# A folder that others may write is refused, saying how to mend it; the game's own is closed to others, as an older
+# version may have left it open. Whatever the umask, what the game makes is the player's alone.
+mkdir -m 777 "$work/open"
+output=$("$game" --data-dir "$work/open" --frames 5 2>&1) && fail "the game kept progress in an open folder: $output"
+[[ $output == *"others can write in it"*"chmod go-w $work/open"* ]] || fail "the game printed: $output"
+[[ ! -e $work/open/settings.db ]] || fail "the game wrote in an open folder"
+own=$work/home/.local/share/think-sideways
+mkdir -p "$own"
+chmod 777 "$own"
+(umask 000 && env -u XDG_DATA_HOME "$game" --frames 5 2>/dev/null) || fail "the game did not run in its own folder"
+[[ $(stat -c %a "$own") == 700 ]] || fail "its own folder was left at $(stat -c %a "$own")"
+open_files=$(find "$own" -perm /077)
+[[ -z $open_files ]] || fail "others may use: $open_files"
 
 # SIGTERM ends the game at any moment of its start.
 for delay in 0 0.02 0.1 0.3; do

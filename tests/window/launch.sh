@@ -20,11 +20,11 @@ line=$'[^\n]*'
 
 expect runs ''
 test -s "$XDG_DATA_HOME/think-sideways/settings.db"
-expect runs "warning: $line/dev/null/data$line" --data-dir /dev/null/data
+expect fails "error: Think Sideways cannot keep its progress in /dev/null/data: it cannot be made" --data-dir /dev/null/data
 expect fails '--data-dir: an empty name is no folder.*' --data-dir ''
 if ((EUID == 0)); then
     # An account that has no entry, so no home folder, and no variable that names one.
-    chmod -R a+rX "$work"
+    chmod a+rX "$work" && chmod -R a+rX "$work/usr"
     run_as_nobody() { setpriv --reuid 54321 --regid 54321 --clear-groups env -u HOME -u XDG_DATA_HOME "$@"; }
     output=$(run_as_nobody "$work/usr/bin/sideways" --frames 5 2>&1) && outcome=runs || outcome=fails
     [[ $outcome == fails && $output == *"set HOME or XDG_DATA_HOME"* && ! -e /.local/share/think-sideways ]] ||
