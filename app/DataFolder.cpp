@@ -53,6 +53,7 @@ FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
         const int error = errno;
         struct stat status {};
         const bool there = stat(path.c_str(), &status) == 0;
+        missing = !there;
         problem = !there             ? "it cannot be made"
                   : error == ENOTDIR ? "it is not a folder"
                                      : fmt::format("it cannot be opened: {}", std::strerror(error));

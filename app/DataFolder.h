@@ -22,6 +22,9 @@ public:
 
     /// Another copy of the game holds the folder.
     bool HeldElsewhere() const { return elsewhere; }
+    /// The folder is not there and cannot be made (a full disk, a read-only one): nothing is kept, so nothing needs
+    /// holding, and the game can play on with its progress in memory.
+    bool Missing() const { return missing; }
     /// Why the folder is not held, and how to mend it; empty when it is held, here or elsewhere. The folder must be
     /// the player's alone: one that another account owns, or that others can write, is not held.
     const std::string& Problem() const { return problem; }
@@ -29,5 +32,6 @@ public:
 private:
     int folder = -1;
     bool elsewhere = false;
+    bool missing = false;
     std::string problem;
 };

@@ -27,7 +27,9 @@ int main(int argc, char** argv) try {
                         options.game.engine.dataFolder.string()));
         return 1;
     }
-    if (!lock.Problem().empty()) {
+    // A folder that cannot be made holds nothing: as when the disk fills up during play, the store keeps the
+    // progress in memory and says that saving fails.
+    if (!lock.Problem().empty() && !lock.Missing()) {
         ShowFatalError(fmt::format("Think Sideways cannot keep its progress in {}: {}",
                                    options.game.engine.dataFolder.string(), lock.Problem()));
         return 1;

@@ -73,7 +73,7 @@ void Resources::CheckSizes() const {
     std::istringstream in(*text);
     int line = 0;
     // A list cut to nothing would check nothing.
-    if (in.peek() == std::ifstream::traits_type::eof()) {
+    if (text->empty()) {
         return BrokenFiles::Report(list, fmt::format("{} is empty, so no file can be checked", list.string()));
     }
     for (std::string entry; std::getline(in, entry);) {

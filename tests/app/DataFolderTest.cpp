@@ -105,7 +105,13 @@ TEST_F(DataFolderTest, AFolderThatIsNotThePlayersAloneIsNotHeld) {
     }
     fs::remove_all(folder);
     std::ofstream(folder) << "a file";
-    EXPECT_THAT(FolderLock(folder).Problem(), testing::HasSubstr("not a folder"));
+    const FolderLock onAFile(folder);
+    EXPECT_THAT(onAFile.Problem(), testing::HasSubstr("not a folder"));
+    EXPECT_FALSE(onAFile.Missing());
+    // A folder that cannot be made holds nothing, so the game plays on and says that saving fails.
+    const FolderLock underAFile(folder / "data");
+    EXPECT_TRUE(underAFile.Missing());
+    EXPECT_THAT(underAFile.Problem(), testing::HasSubstr("cannot be made"));
 }
 
 TEST(DataFolder, IsReadAsAShellWouldReadIt) {

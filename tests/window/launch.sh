@@ -20,7 +20,7 @@ line=$'[^\n]*'
 
 expect runs ''
 test -s "$XDG_DATA_HOME/think-sideways/settings.db"
-expect fails "error: Think Sideways cannot keep its progress in /dev/null/data: it cannot be made" --data-dir /dev/null/data
+expect runs "warning: $line/dev/null/data$line" --data-dir /dev/null/data
 expect fails '--data-dir: an empty name is no folder.*' --data-dir ''
 if ((EUID == 0)); then
     # An account that has no entry, so no home folder, and no variable that names one.
