@@ -23,7 +23,8 @@ class Level18 final : public BaseLevel {
         f("smoke", smoke);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.8f}); }
+    // On a common phone the building rises a little, so that the lift's floor stands clear of the game's buttons.
+    void OnCreate() override { ScreenFit(*this, {.normal = Fit::At({0, 0.12f}), .narrow = 0.8f}); }
 
     void OnStart() override {
         slide.yLimits = Vec2{DownLimit, UpLimit};
