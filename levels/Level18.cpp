@@ -23,8 +23,7 @@ class Level18 final : public BaseLevel {
         f("smoke", smoke);
     }
 
-    // On a common phone the building rises a little, so that the lift's floor stands clear of the game's buttons.
-    void OnCreate() override { ScreenFit(*this, {.normal = Fit::At({0, 0.12f}), .narrow = 0.8f}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.8f}); }
 
     void OnStart() override {
         slide.yLimits = Vec2{DownLimit, UpLimit};

@@ -30,9 +30,8 @@ class Level19 final : public BaseLevel {
         f("sounds", sounds);
     }
 
-    // On a tablet the room stands a little left of the middle, to keep the boy's desk clear of the hint button.
     void OnCreate() override {
-        ScreenFit(*this, {.normal = 1, .narrow = {0.8f, {1.67f, -0.499f}}, .wide = {1.2f, {2.45f, -0.499f}}});
+        ScreenFit(*this, {.normal = 1, .narrow = {0.8f, {1.67f, -0.499f}}, .wide = {1.2f, {2.78f, -0.499f}}});
     }
 
     void OnStart() override {

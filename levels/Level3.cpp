@@ -15,8 +15,7 @@ class Level3 final : public BaseLevel {
 
     void OnCreate() override {
         Swap(second, first);
-        // A tablet's hint button stands at the lower right: the room sits a little left, to leave the cat room.
-        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {-0.25f, 0}}});
+        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f});
     }
 
     void OnStart() override {

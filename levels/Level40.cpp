@@ -14,10 +14,7 @@ class Level40 final : public BaseLevel {
         f("girlSprite", girlSprite);
     }
 
-    // A tablet's hint button stands at the lower right: the scene sits a little left, to leave the OK button room.
-    void OnCreate() override {
-        ScreenFit(*this, {.normal = 1, .narrow = {0.8f, {-1.32f, 2.833f}}, .wide = {1.2f, {-1.9f, 3.54f}}});
-    }
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = {0.8f, {-1.32f, 2.833f}}, .wide = 1.2f}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject tapped) { tapped.Name() == "Sure" ? Judge() : StartRoutine(Shake(tapped)); };
