@@ -9,8 +9,13 @@ namespace {
 
 class Level9 : public BaseLevel {
 protected:
-    // On a tablet the street rises a little, so that its cars stand clear of the buttons in the corners below.
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {0, 0.55f}}}); }
+    // On a tablet the street rises a little, so that its cars stand clear of the buttons in the corners below, and
+    // scrolls further, so that the sports car's nose keeps clear of the hint button at the lower right.
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {0, 0.55f}}});
+        if (ScreenManager::Instance->screenType == ScreenType::Wide)
+            Object().Get<SlideSceneController>()->LeftLimt = -5.45f;
+    }
 
 private:
     void OnStart() override {

@@ -1,5 +1,5 @@
 // Finds what a player must press but cannot: things off the screen, under the question's paper, under the game's
-// buttons or under the banner, and buttons too small for a finger or lying on one another.
+// buttons or too near them for a finger, under the banner, and buttons too small for a finger or lying on one another.
 #pragma once
 
 #include <functional>
