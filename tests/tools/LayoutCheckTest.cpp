@@ -61,6 +61,22 @@ TEST(LayoutCheckTest, NamesWhatTheScreenThePaperTheButtonsOrTheBannerHide) {
                 ElementsAre(HasSubstr("Flinching is only 0.30 by 0.30, less than a finger")));
 }
 
+// A finger on the edge of one must not press the other: the level's controls keep a third of a finger from the game's
+// buttons, measured from their outline, so a round thing by a button's corner may come nearer than its box.
+TEST(LayoutCheckTest, AsksForAThirdOfAFingerBetweenTheLevelsControlsAndTheGamesButtons) {
+    EXPECT_THAT(Check(Thing("JustAbove", "0 -2.9"), Reference),
+                ElementsAre(HasSubstr("JustAbove stands only 0.10 from the game's TipsBtn")));
+    EXPECT_THAT(Check("<Object name='ByTheCorner' pos='-1.8 -2.94'><CircleCollider radius='0.4'/><ClickController/>"
+                      "</Object>" +
+                          Thing("Clear", "0 -2.75"),
+                      Reference),
+                IsEmpty());
+    EXPECT_THAT(Check("<Object name='NearTheCorner' pos='-1.72 -3'><CircleCollider radius='0.4'/><ClickController/>"
+                      "</Object>",
+                      Reference),
+                ElementsAre(HasSubstr("NearTheCorner stands only 0.")));
+}
+
 TEST(LayoutCheckTest, LetsWhatIsMarkedReachPastTheEdgesButNotUnderTheButtons) {
     EXPECT_THAT(Check(Thing("Waiting", "3 0", "<Offstage/>"), Reference), IsEmpty());
     EXPECT_THAT(Check(Thing("Waiting", "1.2 -3.5", "<Offstage/>"), Reference),

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/canvas/Button.h"
@@ -37,10 +39,15 @@ constexpr float FingerInWorld = FingerWidth * Camera::Height / Canvas::Height;
 constexpr float BannerGap = 0.5f;
 /// Half a pixel of a small phone, in world units, so that touching edges do not count.
 constexpr float Slack = 0.01f;
+/// What a level lets the player press keeps this clear of the game's buttons, a third of a finger, so that a finger on
+/// the edge of one does not press the other.
+constexpr float ButtonGap = 0.2f;
 
 struct Pressable {
     SceneObject object;
     Rect bounds;  ///< In world units.
+    /// Its outline in world units, as the finger finds it; a button on the canvas is its rectangle.
+    std::vector<ConvexPiece> shape;
     bool offstage = false;
     bool surface = false;
     bool crowded = false;
@@ -55,6 +62,32 @@ std::string Describe(const Rect& r) {
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x - Slack && b.min.x < a.max.x - Slack && a.min.y < b.max.y - Slack &&
            b.min.y < a.max.y - Slack;
+}
+
+ConvexPiece Outline(const Rect& r) { return {{r.min, r.At({1, 0}), r.max, r.At({0, 1})}}; }
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float squared = glm::dot(along, along);
+    const float share = squared > 0 ? std::clamp(glm::dot(p - a, along) / squared, 0.f, 1.f) : 0.f;
+    return Distance(p, a + along * share);
+}
+
+/// The clear room between a shape and a rectangle that its bounds do not overlap. Two convex shapes apart come
+/// closest at a corner of one, so it is enough to measure the corners of each against the other's edges.
+float Gap(const std::vector<ConvexPiece>& shape, const Rect& r) {
+    float gap = std::numeric_limits<float>::max();
+    const ConvexPiece box = Outline(r);
+    for (const ConvexPiece& piece : shape) {
+        for (std::size_t i = 0; i < piece.points.size(); ++i) {
+            const Vec2 point = piece.points[i];
+            gap = std::min(gap, Distance(point, glm::clamp(point, r.min, r.max)) - piece.radius);
+            const Vec2 next = piece.points[(i + 1) % piece.points.size()];
+            for (const Vec2 corner : box.points)
+                gap = std::min(gap, DistanceToSegment(corner, point, next) - piece.radius);
+        }
+    }
+    return std::max(gap, 0.f);
 }
 
 /// Where a canvas element is on the screen, in world units, cut to the scroll view that it lies in. None if it has
@@ -150,18 +183,20 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
         const auto look = object.Get<PressLook>();
         if (!controlled && !(look && look->IsEnabled())) continue;
         std::optional<Rect> bounds;
+        std::vector<ConvexPiece> shape;
         for (const auto& component : object.Components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
             if (!collider || !collider->pickable || !collider->IsEnabled()) continue;
-            for (const ConvexPiece& piece : collider->Pieces(object.LocalToWorld())) {
+            for (ConvexPiece& piece : collider->Pieces(object.LocalToWorld())) {
                 for (const Vec2 point : piece.points) {
                     const Rect around = Rect::Around(point, Vec2(2 * piece.radius));
                     bounds = bounds ? bounds->Including(around.min).Including(around.max) : around;
                 }
+                shape.push_back(std::move(piece));
             }
         }
         if (bounds) {
-            found.push_back({object, *bounds, static_cast<bool>(mark), mark && mark->surface,
+            found.push_back({object, *bounds, std::move(shape), static_cast<bool>(mark), mark && mark->surface,
                              static_cast<bool>(object.Get<Crowded>())});
         }
     }
@@ -170,7 +205,7 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
         if (!object.IsWithin(level) || !TakesPresses(object)) continue;
         const auto mark = object.Get<Offstage>();
         if (const auto seen = Seen(at))
-            found.push_back({object, *seen, static_cast<bool>(mark), mark && mark->surface});
+            found.push_back({object, *seen, {Outline(*seen)}, static_cast<bool>(mark), mark && mark->surface});
     }
     return found;
 }
@@ -228,6 +263,9 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
             if (Overlap(thing.bounds, rect)) {
                 fault("under " + button.Name(),
                       fmt::format("lies under the game's {} ({})", button.Name(), Describe(thing.bounds)));
+            } else if (const float gap = Gap(thing.shape, rect); gap < ButtonGap - Slack) {
+                fault("by " + button.Name(), fmt::format("stands only {:.2f} from the game's {} ({})", gap,
+                                                         button.Name(), Describe(thing.bounds)));
             }
         }
     }
