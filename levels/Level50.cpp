@@ -14,7 +14,8 @@ class Level50 final : public BaseLevel {
         f("inputField", inputField);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 0.8f, .narrow = 0.85f, .wide = 0.8f}); }
+    // On a narrow screen the room rises, to keep the confirm button a third of a finger above the game's buttons.
+    void OnCreate() override { ScreenFit(*this, {.normal = 0.8f, .narrow = {0.85f, {0, 0.15f}}, .wide = 0.8f}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject) { IsRight(inputField->text) ? Win(Mark) : ShowWrong(Mark); };

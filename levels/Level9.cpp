@@ -10,11 +10,11 @@ namespace {
 class Level9 : public BaseLevel {
 protected:
     // On a tablet the street rises a little, so that its cars stand clear of the buttons in the corners below, and
-    // scrolls a little further, so that the sports car stops a finger's room short of the hint button.
+    // scrolls further, so that the sports car's nose keeps clear of the hint button at the lower right.
     void OnCreate() override {
         ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {0, 0.55f}}});
         if (ScreenManager::Instance->screenType == ScreenType::Wide)
-            Object().Get<SlideSceneController>()->LeftLimt = -5.5f;
+            Object().Get<SlideSceneController>()->LeftLimt = -5.45f;
     }
 
 private:
