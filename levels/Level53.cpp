@@ -17,7 +17,9 @@ class Level53 final : public BaseLevel {
         f("window_Open", window_Open);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f}); }
+    // On a tablet the room sits left of the middle, so that the cracked leg and its splinters keep clear of the hint
+    // button in the corner.
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {-0.35f, 0}}}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject clicked) { ClickEvent(clicked); };
