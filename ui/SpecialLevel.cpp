@@ -1,5 +1,8 @@
 #include "ui/SpecialLevel.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScrollView.h"
 #include "ui/CanvasFit.h"
 #include "ui/MainPanel.h"
@@ -29,32 +32,42 @@ void SpecialLevel::OnBtnClick(std::string_view btnName) {
     if (const auto level = NumberAfter("Level", btnName)) SkipLevel(*level);
 }
 
+namespace {
+
+/// Where `object`'s rectangle lies in `frame`'s own units.
+Rect RectIn(SceneObject object, SceneObject frame) {
+    return (frame.LocalToWorld().Inverse() * object.LocalToWorld()).Bounds(object.LocalRect());
+}
+
+}  // namespace
+
 void SpecialLevel::SetRatio() const {
-    // By screen type: normal, narrow, wide.
-    constexpr Vec2 overWinPanel[] = {{-9.4f, -142}, {-9.4f, -363}, {-2.1f, -237}};
-    constexpr Vec2 overLevelSelect[] = {{-2.1f, -354}, {-2.1f, -443}, {13, -296}};
     constexpr float height = 225.9933f;
-    // Laid out as the screen below, so that these places are in step with it.
+    // Laid out as the screen below, so that its places are in step with it.
     const UIManager& ui = *UIManager::Instance;
     const SceneObject below =
         taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
-    const auto& belowFit = *below.Child("Fit").Get<CanvasFit>();
-    GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Rule());
-    const ScreenType screen = ScreenManager::Instance->screenType;
-    Vec2 place =
-        taNum == FromWinPanel ? overWinPanel[static_cast<int>(screen)] : overLevelSelect[static_cast<int>(screen)];
-    Vec2 size{taNum == FromWinPanel ? 434.117f : 633.6899f, height};
-    // The strip keeps clear of the buttons that it is opened over where the screen below grows or is laid out
-    // otherwise than on the common phone, and where it grows it shows four cards.
-    const SceneObject belowContent = below.Child("Fit");
-    const float belowHalf = belowContent.LocalRect().Size().y / 2;
-    if (taNum == FromWinPanel && belowFit.IsTall()) {
-        place = {0, 652 - belowHalf};  // above the stacked buttons
-    } else if (taNum == FromWinPanel && belowContent.Scale().x > 1.01f) {
-        place = {0, 598 - belowHalf};  // above the trick progress
-        size.x = 690;
-    } else if (taNum == FromLevelSelect && screen != ScreenType::Normal) {
-        place.y = screen == ScreenType::Narrow ? -382 : -193;  // above the trick button
+    const SceneObject belowFit = below.Child("Fit");
+    GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Get<CanvasFit>()->Rule());
+    // As wide as the room lets it, short of the screen's edges, so that it covers the box that it lies over.
+    const float room = std::min(belowFit.LocalRect().Size().x, Canvas::Width() / belowFit.Scale().x);
+    Vec2 place;
+    Vec2 size{std::min(taNum == FromWinPanel ? 700.f : 633.6899f, room - 48), height};
+    if (taNum == FromWinPanel) {
+        // Over the trick progress while there is one, else just above the buttons.
+        const SceneObject trick = below.Find("TrickBgImg");
+        if (trick.IsActive()) {
+            place = RectIn(trick, belowFit).Centre();
+        } else {
+            const float top = std::max(RectIn(below.Find("NextLevel"), belowFit).max.y,
+                                       RectIn(below.Find("GetTipsBtn"), belowFit).max.y);
+            place = {0, top + 24 + height / 2};
+        }
+    } else {
+        // Between the grid and the trick button, where the special levels' button stands.
+        const float grid = RectIn(below.Find("LevelIndex7"), belowFit).min.y;
+        const float trick = RectIn(below.Find("TrickBtn"), belowFit).max.y;
+        place = {0, (grid + trick) / 2};
     }
     SpecialLevelScrollView.SetAnchoredPosition(place);
     SpecialLevelScrollView.SetSize(size);
