@@ -97,3 +97,19 @@ TEST_F(PanelShapesTest, TheTrickListsWayBackStandsBesideItsTitle) {
         EXPECT_LT(back.min.y, title.Centre().y);
     }
 }
+
+// On tall phones the list kept its own height and left a fifth of the screen empty under the title.
+TEST_F(PanelShapesTest, TheTrickListFillsTheScreenBelowItsTitle) {
+    for (const PixelSize screen : EveryShape) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Open<TrickInterfacePanel>(screen);
+        const Rect title = OnScreen(stage.Find("TrickInterfacePanel/Title"));
+        const Rect girl = OnScreen(stage.Find("TrickInterfacePanel/Prankster"));
+        const Rect last = OnScreen(stage.Find("TrickInterfacePanel/LevelIndex10"));
+        // Fractions of the screen's height, counted from the bottom.
+        EXPECT_LT(title.min.y - girl.max.y, 0.08f);
+        EXPECT_GT(title.min.y, girl.max.y);
+        EXPECT_LT(last.min.y, 0.1f);
+        EXPECT_GT(last.min.y, 0);
+    }
+}
