@@ -426,10 +426,11 @@ void Install(Stage& stage, const std::vector<std::pair<const char*, int>>& store
 
 }  // namespace
 
-std::vector<std::string> CheckPanels(PixelSize screen) {
+std::vector<std::string> CheckPanels(PixelSize screen, const std::function<void(Stage&)>& prepare) {
     std::vector<std::string> faults;
     {
         Stage stage;
+        if (prepare) prepare(stage);
         Install(stage, {});
         Open(stage, screen);
 
@@ -448,6 +449,7 @@ std::vector<std::string> CheckPanels(PixelSize screen) {
     }
     for (const Opening& opening : Openings()) {
         Stage stage;
+        if (prepare) prepare(stage);
         Install(stage, opening.stored);
         stage.faults.adLoad = opening.noAds;
         Open(stage, screen);
