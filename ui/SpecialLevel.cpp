@@ -49,20 +49,18 @@ void SpecialLevel::SetRatio() const {
         taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
     const SceneObject belowFit = below.Child("Fit");
     GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Get<CanvasFit>()->Rule());
-    // As wide as the room lets it, short of the screen's edges, so that it covers the box that it lies over.
+    // As wide as the room lets it, short of the screen's edges.
     const float room = std::min(belowFit.LocalRect().Size().x, Canvas::Width() / belowFit.Scale().x);
     Vec2 place;
-    Vec2 size{std::min(taNum == FromWinPanel ? 700.f : 633.6899f, room - 48), height};
+    Vec2 size{std::min(633.6899f, room - 48), height};
     if (taNum == FromWinPanel) {
-        // Over the trick progress while there is one, else just above the buttons.
-        const SceneObject trick = below.Find("TrickBgImg");
-        if (trick.IsActive()) {
-            place = RectIn(trick, belowFit).Centre();
-        } else {
-            const float top = std::max(RectIn(below.Find("NextLevel"), belowFit).max.y,
-                                       RectIn(below.Find("GetTipsBtn"), belowFit).max.y);
-            place = {0, top + 24 + height / 2};
-        }
+        // Just above the buttons and the trick progress, so that it cuts none of them.
+        size.x = std::min(700.f, room - 16);
+        float top =
+            std::max(RectIn(below.Find("NextLevel"), belowFit).max.y, RectIn(below.Find("GetTipsBtn"), belowFit).max.y);
+        if (const SceneObject trick = below.Find("TrickBgImg"); trick.IsActive())
+            top = std::max(top, RectIn(trick, belowFit).max.y);
+        place = {0, top + 24 + height / 2};
     } else {
         // Between the grid and the trick button, where the special levels' button stands.
         const float grid = RectIn(below.Find("LevelIndex7"), belowFit).min.y;
