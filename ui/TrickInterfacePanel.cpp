@@ -98,7 +98,8 @@ void TrickInterfacePanel::SpreadList() const {
     // Each tile stands under a parent of its own, three to a row.
     for (int slot = 1; slot <= 10; ++slot) {
         const SceneObject tile = GetGameObject(fmt::format("LevelIndex{}", slot)).Parent();
-        tile.SetAnchoredPosition({tile.AnchoredPosition().x, y - static_cast<float>((slot - 1) / 3) * step});
+        const int row = (slot - 1) / 3;
+        tile.SetAnchoredPosition({tile.AnchoredPosition().x, y - static_cast<float>(row) * step});
     }
 }
 
