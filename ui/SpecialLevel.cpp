@@ -42,7 +42,10 @@ Rect RectIn(SceneObject object, SceneObject frame) {
 }  // namespace
 
 void SpecialLevel::SetRatio() const {
-    constexpr float height = 225.9933f;
+    constexpr float fullHeight = 225.9933f;
+    // A narrow strip shows its tiles a little smaller, so that more than three are seen and the last cut one tells
+    // that there are more; they stay well over a finger wide.
+    constexpr float tileStep = 168, tilesSeen = 3.3f, smallest = 0.75f;
     // Laid out as the screen below, so that its places are in step with it.
     const UIManager& ui = *UIManager::Instance;
     const SceneObject below =
@@ -51,26 +54,32 @@ void SpecialLevel::SetRatio() const {
     GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Get<CanvasFit>()->Rule());
     // As wide as the room lets it, short of the screen's edges.
     const float room = std::min(belowFit.LocalRect().Size().x, Canvas::Width() / belowFit.Scale().x);
-    Vec2 place;
-    Vec2 size{std::min(633.6899f, room - 48), height};
+    const float width = taNum == FromWinPanel ? std::min(700.f, room - 16) : std::min(633.6899f, room - 48);
+    SpecialLevelScrollView.SetSize({width, fullHeight});
+    const auto view = GetUIComponent<ScrollView>("Viewport");
+    const float tiles = std::clamp(view->Object().LocalRect().Size().x / (tilesSeen * tileStep), smallest, 1.f);
+    view->content.SetScale(tiles);
+    SpecialLevelScrollView.SetSize({width, fullHeight * tiles});
+    // Over the level select it takes the grid's scale, which a tablet shrinks.
+    const float scale = taNum == FromWinPanel ? 1 : below.Find("IndexRoot").Scale().x;
+    SpecialLevelScrollView.SetScale(scale);
+    const float height = fullHeight * tiles * scale;
     if (taNum == FromWinPanel) {
         // Just above the buttons and the trick progress, so that it cuts none of them.
-        size.x = std::min(700.f, room - 16);
         float top =
             std::max(RectIn(below.Find("NextLevel"), belowFit).max.y, RectIn(below.Find("GetTipsBtn"), belowFit).max.y);
         if (const SceneObject trick = below.Find("TrickBgImg"); trick.IsActive())
             top = std::max(top, RectIn(trick, belowFit).max.y);
-        place = {0, top + 24 + height / 2};
+        SpecialLevelScrollView.SetAnchoredPosition({0, top + 24 + height / 2});
     } else {
-        // Between the grid and the trick button, where the special levels' button stands.
+        // Over the special levels' button that opened it, covering it whole, short of the grid and the trick button.
         const float grid = RectIn(below.Find("LevelIndex7"), belowFit).min.y;
         const float trick = RectIn(below.Find("TrickBtn"), belowFit).max.y;
-        place = {0, (grid + trick) / 2};
+        const float opener = RectIn(below.Find("SpecialBtn"), belowFit).Centre().y;
+        const float y = std::max(std::min(opener, grid - 8 - height / 2), trick + 8 + height / 2);
+        SpecialLevelScrollView.SetAnchoredPosition({0, y});
     }
-    SpecialLevelScrollView.SetAnchoredPosition(place);
-    SpecialLevelScrollView.SetSize(size);
     // The view has changed its width, and its content must stay within it.
-    const auto view = GetUIComponent<ScrollView>("Viewport");
     view->ScrollTo(view->content.Child(0));
 }
 
