@@ -32,11 +32,6 @@ constexpr Translations Notice{.cn = "广告未准备好！",
 constexpr float Clearance = 12;
 constexpr float Edge = 16;
 
-/// Where `object`'s rectangle lies in `frame`'s own units.
-Rect RectIn(SceneObject object, SceneObject frame) {
-    return (frame.LocalToWorld().Inverse() * object.LocalToWorld()).Bounds(object.LocalRect());
-}
-
 bool Covers(SceneObject object) {
     const auto image = object.Get<Image>();
     return image && image->blocksPresses;

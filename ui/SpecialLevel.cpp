@@ -32,15 +32,6 @@ void SpecialLevel::OnBtnClick(std::string_view btnName) {
     if (const auto level = NumberAfter("Level", btnName)) SkipLevel(*level);
 }
 
-namespace {
-
-/// Where `object`'s rectangle lies in `frame`'s own units.
-Rect RectIn(SceneObject object, SceneObject frame) {
-    return (frame.LocalToWorld().Inverse() * object.LocalToWorld()).Bounds(object.LocalRect());
-}
-
-}  // namespace
-
 void SpecialLevel::SetRatio() const {
     constexpr float fullHeight = 225.9933f;
     // A narrow strip shows its tiles a little smaller, so that more than three are seen and the last cut one tells
