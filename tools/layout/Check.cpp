@@ -350,11 +350,14 @@ void CheckOver(std::vector<std::string>& faults, SceneObject below, SceneObject 
                 return other.object != thing.object && thing.object.IsWithin(other.object) &&
                        !Within(Camera::View(), other.bounds);
             });
-            if (card == drawn.end()) continue;
-            const Vec2 out =
-                glm::max(glm::max(card->bounds.min - thing.bounds.min, thing.bounds.max - card->bounds.max), Vec2(0));
+            // A picture on no other is a card itself; a button on none stands out wholly.
             const Vec2 size = thing.bounds.Size();
-            if (std::max(out.x / size.x, out.y / size.y) <= 0.25f) continue;
+            if (card == drawn.end() ? !TakesPresses(thing.object) : size.x <= 0 || size.y <= 0) continue;
+            if (card != drawn.end()) {
+                const Vec2 out = glm::max(
+                    glm::max(card->bounds.min - thing.bounds.min, thing.bounds.max - card->bounds.max), Vec2(0));
+                if (std::max(out.x / size.x, out.y / size.y) <= 0.25f) continue;
+            }
         }
         for (const Shown& hidden : under) {
             if (!Overlap(thing.bounds, hidden.bounds)) continue;
