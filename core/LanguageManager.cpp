@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/Utf8.h"
 
 REGISTER_COMPONENT(LanguageManager);
 
@@ -52,7 +53,14 @@ void LanguageManager::LoadStrings() const try {
     for (const pugi::xml_node entry : XmlExtend::GetXmlNodeList(file, "Zephyrix", "Strings", XmlPathType::Resources)) {
         const auto id = ParseNumber<int>(entry.attribute("id").value());
         if (!id) file->Fail(entry, "the id is not a whole number");
-        StringClass::stringDict.try_emplace(*id, entry.attribute(Attributes.In(language)).value());
+        const char* attribute = Attributes.In(language);
+        const std::string_view text = entry.attribute(attribute).value();
+        // Shown as it is, but the player sees a box where the damage is.
+        if (!IsUtf8(text)) {
+            BrokenFiles::Report(file->Error(
+                entry, fmt::format("the string with the id {} is not valid UTF-8 in \"{}\"", *id, attribute)));
+        }
+        StringClass::stringDict.try_emplace(*id, text);
     }
 } catch (const ResourceError& error) {
     StringClass::broken = true;

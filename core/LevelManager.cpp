@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/BaseLevel.h"
 #include "core/LevelKey.h"
 #include "core/LevelOrder.h"
 #include "core/QuestionManager.h"
 #include "core/SoundManager.h"
 #include "core/StateManager.h"
+#include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/base/BrokenFiles.h"
 #include "engine/base/Guarded.h"
@@ -150,7 +152,14 @@ void LevelManager::ChangeLevel(int levelnum) try {
     brokenLevelFile.reset();
 
     const std::string id = CurrentLevelPrefabName();
-    CurrentLevel = Instantiate("Level/" + id, SceneRoot().Child("LevelRoot"));
+    const auto file = Engine::Current().resources.LoadXml("Level/" + id);
+    CurrentLevel = Instantiate(*file, SceneRoot().Child("LevelRoot"));
+    // Without its script a level shows, but nothing in it answers the player.
+    if (!CurrentLevel.Get<BaseLevel>()) {
+        CurrentLevel.Destroy();
+        CurrentLevel = {};
+        file->Fail(file->Root("Object"), "the level has no level script on its root object");
+    }
     ui.GetPanel<MainPanel>()->ResetLevelNum(levelnum);
     ui.GetPanel<InfoPanel>()->HideRight();
     QuestionManager::Instance->ResetQuestion(TextNumber(id));

@@ -41,9 +41,15 @@ pugi::xml_node XmlFile::Root(std::string_view expected) const {
 
 void XmlFile::Fail(pugi::xml_node where, std::string_view message) const { FailAt(where.offset_debug(), message); }
 
-void XmlFile::FailAt(std::ptrdiff_t offset, std::string_view message) const {
+ResourceError XmlFile::Error(pugi::xml_node where, std::string_view message) const {
+    return ErrorAt(where.offset_debug(), message);
+}
+
+void XmlFile::FailAt(std::ptrdiff_t offset, std::string_view message) const { throw ErrorAt(offset, message); }
+
+ResourceError XmlFile::ErrorAt(std::ptrdiff_t offset, std::string_view message) const {
     const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
-    throw ResourceError(name, fmt::format("{}:{}: {}", name, 1 + std::count(text.begin(), end, '\n'), message));
+    return {name, fmt::format("{}:{}: {}", name, 1 + std::count(text.begin(), end, '\n'), message)};
 }
 
 std::filesystem::path Resources::DefaultFolder() {
@@ -60,6 +66,10 @@ void Resources::CheckSizes() const {
         return BrokenFiles::Report(list, fmt::format("{}: cannot be read", list.string()));
     }
     int line = 0;
+    // A list cut to nothing would check nothing.
+    if (in.peek() == std::ifstream::traits_type::eof()) {
+        return BrokenFiles::Report(list, fmt::format("{} is empty, so no file can be checked", list.string()));
+    }
     for (std::string entry; std::getline(in, entry);) {
         ++line;
         const std::size_t space = entry.find(' ');

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Errors.h"
+
 /// A parsed XML document that can say where its nodes stand.
 class XmlFile {
 public:
@@ -19,9 +21,12 @@ public:
     pugi::xml_node Root(std::string_view expected) const;
     /// Throws ResourceError as "name:line: message".
     [[noreturn]] void Fail(pugi::xml_node where, std::string_view message) const;
+    /// What Fail throws, for a fault that the reader goes on past.
+    ResourceError Error(pugi::xml_node where, std::string_view message) const;
 
 private:
     [[noreturn]] void FailAt(std::ptrdiff_t offset, std::string_view message) const;
+    ResourceError ErrorAt(std::ptrdiff_t offset, std::string_view message) const;
 
     std::string name;
     std::string text;

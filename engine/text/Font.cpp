@@ -107,6 +107,15 @@ std::optional<std::uint64_t> TablesEnd(std::ifstream& in, std::uint32_t director
     return end;
 }
 
+/// Where a glyph's ink lies and how far it moves the pen, in ems.
+struct Shape {
+    float left, right, bottom, top, advance;
+    float Width() const { return right - left; }
+};
+
+// Measured at a size that makes an em this many pixels, so that the bounds below keep two decimals.
+constexpr int CheckingSize = 100;
+
 }  // namespace
 
 struct Font::Face {
@@ -133,6 +142,8 @@ Font& Font::For(char32_t code, DeviceLanguage language) {
 
 void Font::CheckFiles() {
     for (const char* file : {LatinFile, EastAsianFile}) CheckFile(file);
+    CheckShapes(LatinFile, 0, false);
+    for (const EastAsianFace face : {Japanese, Korean, Simplified, Traditional}) CheckShapes(EastAsianFile, face, true);
 }
 
 void Font::CheckFile(const std::filesystem::path& file) {
@@ -167,6 +178,49 @@ void Font::CheckFile(const std::filesystem::path& file) {
                                           : size == 0 ? "is empty"
                                           : !in       ? "cannot be read"
                                                       : "is no font"));
+}
+
+void Font::CheckShapes(const std::filesystem::path& file, int index, bool eastAsian) {
+    const auto damaged = [&](const std::string& what) {
+        return ResourceError(file, fmt::format("The font {} is damaged: {}", file.string(), what));
+    };
+    Face face;
+    face.font = TTF_OpenFontIndex(file.c_str(), CheckingSize, index);
+    if (!face.font) {
+        ThrowIfOutOfFiles(file);
+        throw damaged(fmt::format("it cannot be opened ({})", TTF_GetError()));
+    }
+    const float em = CheckingSize;
+    const float ascent = static_cast<float>(TTF_FontAscent(face.font)) / em;
+    const float descent = static_cast<float>(TTF_FontDescent(face.font)) / em;
+    if (ascent < 0.6f || ascent > 1.6f || descent > 0 || descent < -0.6f)
+        throw damaged(fmt::format("its lines reach {:.2f} ems up and {:.2f} down", ascent, -descent));
+
+    const auto shape = [&](char32_t code) {
+        const std::string name = EncodeUtf8(std::u32string(1, code));
+        if (TTF_GlyphIsProvided32(face.font, code) == 0) throw damaged(fmt::format("it has no \"{}\"", name));
+        int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+        if (TTF_GlyphMetrics32(face.font, code, &left, &right, &bottom, &top, &advance) != 0)
+            throw damaged(fmt::format("its \"{}\" cannot be read ({})", name, TTF_GetError()));
+        const Shape found{left / em, right / em, bottom / em, top / em, advance / em};
+        if (found.advance < 0.15f || found.advance > 1.5f)
+            throw damaged(fmt::format("its \"{}\" is {:.2f} ems wide", name, found.advance));
+        if (found.right <= found.left || found.top <= found.bottom)
+            throw damaged(fmt::format("its \"{}\" has no outline", name));
+        if (found.left < -0.3f || found.right > found.advance + 0.3f || found.bottom < -0.5f || found.top > 1.2f)
+            throw damaged(fmt::format("its \"{}\" lies outside its place", name));
+        return found;
+    };
+    // Letters that differ in every font: a narrow and a wide one, one with a descender, one of x-height.
+    const Shape a = shape(U'A'), w = shape(U'W'), i = shape(U'i'), g = shape(U'g'), o = shape(U'o');
+    if (i.Width() > 0.5f * w.Width() || g.bottom > -0.1f || a.bottom < -0.05f || o.top >= a.top)
+        throw damaged("its letters come out of one shape");
+    if (!eastAsian) return;
+    for (const char32_t code : {U'あ', U'ア', U'日', U'中', U'한'}) {
+        const Shape found = shape(code);
+        if (found.advance < 0.8f || found.advance > 1.2f || found.Width() < 0.4f || found.top - found.bottom < 0.4f)
+            throw damaged(fmt::format("its \"{}\" is out of shape", EncodeUtf8(std::u32string(1, code))));
+    }
 }
 
 Font::Font(const char* file, int index) : face(std::make_unique<Face>()) {

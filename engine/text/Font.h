@@ -26,6 +26,10 @@ public:
     static void CheckFiles();
     /// Throws ResourceError unless `file` is there, begins as a font file does, and holds all of its tables.
     static void CheckFile(const std::filesystem::path& file);
+    /// Throws ResourceError, naming the file, if a few of the game's own characters come out of face `index` as no
+    /// sound font draws them: missing, giant, empty, out of place, or all of one shape. With `eastAsian`, kana,
+    /// hanzi and hangul too.
+    static void CheckShapes(const std::filesystem::path& file, int index, bool eastAsian);
 
     /// `index` chooses a face from a collection. A face that cannot be opened is reported once and draws nothing.
     Font(const char* file, int index);

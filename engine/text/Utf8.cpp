@@ -35,3 +35,6 @@ std::string EncodeUtf8(std::u32string_view text) {
     }
     return bytes;
 }
+
+// Only valid UTF-8 comes back from decoding unchanged: anything else turns into U+FFFD's three bytes.
+bool IsUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)) == text; }

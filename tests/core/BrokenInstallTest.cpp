@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "engine/base/BrokenFiles.h"
@@ -81,6 +83,23 @@ TEST_F(BrokenInstallTest, AHalfTemplateIsNamedInThePlayersLanguageUntilTheLevelI
     LevelManager::Instance->SetToLevel(1);
     stage.Run(12);
     EXPECT_THAT(Notice(), HasSubstr("Level/Level1.xml"));
+}
+
+TEST_F(BrokenInstallTest, ATemplateWithoutItsLevelScriptIsNamedAsABrokenOne) {
+    std::string level = Original("Level/Level1.xml");
+    const std::string script = "  <Level1 Girl=\"Girl\" Window=\"Window\"/>\n";
+    ASSERT_NE(level.find(script), std::string::npos);
+    level.erase(level.find(script), script.size());
+    stage.ReplaceResource("Level/Level1.xml", level);
+    ExpectReportedOnce("Level/Level1.xml:1: the level has no level script");
+    stage.Run(20);
+    EXPECT_THAT(Notice(), HasSubstr("\nLevel/Level1.xml\n"));
+    EXPECT_FALSE(stage.Find("Girl"));
+    EXPECT_TRUE(Place(stage, "MainPanel/NextLevel").IsReachable());
+    LevelManager::Instance->NextLevel();
+    stage.Run(1);
+    EXPECT_TRUE(stage.Level());
+    EXPECT_EQ(Notice(), "");
 }
 
 TEST_F(BrokenInstallTest, AMissingStringsFileIsOneNoticeThroughManyLevels) {
@@ -189,6 +208,21 @@ TEST_F(BrokenInstallTest, AMissingQuestionIsNamedWithItsId) {
     ExpectReportedOnce("Xml/Zephyrix.xml: the string with the id 1 has no text in \"etext\"");
 }
 
+TEST_F(BrokenInstallTest, AStringThatIsNotUtf8IsNamedWithItsIdAndLine) {
+    std::string strings = Original("Xml/Zephyrix.xml");
+    strings.replace(strings.find("etext=\"Wake her up!\""), 20, "etext=\"Wake h\xffr up!\"");
+    stage.ReplaceResource("Xml/Zephyrix.xml", strings);
+    ExpectReportedOnce("Xml/Zephyrix.xml:5: the string with the id 1 is not valid UTF-8 in \"etext\"");
+    EXPECT_THAT(Notice(), HasSubstr("Xml/Zephyrix.xml"));
+}
+
+TEST_F(BrokenInstallTest, AnEmptyListOfSizesIsNamedAsItChecksNothing) {
+    stage.ReplaceResource("sizes.txt", "");
+    ExpectReportedOnce("sizes.txt is empty");
+    EXPECT_TRUE(stage.Level());
+    EXPECT_THAT(Notice(), HasSubstr("sizes.txt"));
+}
+
 TEST(BrokenFontTest, AMissingOrFalseFontIsNamedAtTheStart) {
     EXPECT_NO_THROW(Font::CheckFiles());
     EXPECT_THAT([] { Font::CheckFile("/nowhere/Sans.ttf"); },
@@ -211,6 +245,63 @@ TEST(BrokenFontTest, AFontCutShortIsNamedAtTheStart) {
         EXPECT_THAT([&] { Font::CheckFile(half); },
                     testing::ThrowsMessage<ResourceError>(HasSubstr(half.string() + " is cut short")));
         std::filesystem::remove(half);
+    }
+}
+
+/// A copy of `original` whose table `tag`, in the first face, is changed by `damage`.
+std::string DamagedFont(const char* original, std::string_view tag,
+                        const std::function<void(std::span<char> table)>& damage) {
+    std::ostringstream whole;
+    whole << std::ifstream(original, std::ios::binary).rdbuf();
+    std::string font = whole.str();
+    const auto number = [&](std::size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(font.at(at + i));
+        return value;
+    };
+    const std::size_t directory = font.starts_with("ttcf") ? number(12, 4) : 0;
+    for (std::uint32_t table = 0; table < number(directory + 4, 2); ++table) {
+        const std::size_t record = directory + 12 + std::size_t{table} * 16;
+        if (font.substr(record, 4) == tag)
+            damage(std::span(font).subspan(number(record + 8, 4), number(record + 12, 4)));
+    }
+    return font;
+}
+
+TEST(BrokenFontTest, AFontThatOpensButDrawsNoSoundTextIsNamedAtTheStart) {
+    constexpr const char* latin = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+    constexpr const char* eastAsian = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    const auto fill = [](char byte) { return [byte](std::span<char> table) { std::ranges::fill(table, byte); }; };
+    const auto bigEndian = [](std::size_t at, std::uint16_t value) {
+        return [=](std::span<char> table) {
+            table[at] = static_cast<char>(value >> 8);
+            table[at + 1] = static_cast<char>(value & 0xff);
+        };
+    };
+    const struct {
+        const char* why;
+        const char* font;
+        const char* table;
+        std::function<void(std::span<char>)> damage;
+        const char* found;
+    } cases[] = {
+        {"a tiny em: giant letters", latin, "head", bigEndian(18, 16), "lines reach"},
+        {"a huge em: specks", eastAsian, "head", bigEndian(18, 16384), "lines reach"},
+        {"short offsets read as long: scattered outlines", latin, "head", bigEndian(50, 0), "one shape"},
+        {"no advances: letters on one another", latin, "hmtx", fill('\0'), "ems wide"},
+        {"huge advances", eastAsian, "hmtx", fill('\xff'), "ems wide"},
+        {"no outlines: no text", latin, "loca", fill('\0'), "no outline"},
+        {"no characters: boxes", eastAsian, "cmap", fill('\0'), "has no \"あ\""},
+    };
+    for (const auto& [why, original, table, damage, found] : cases) {
+        SCOPED_TRACE(why);
+        const auto file = std::filesystem::path(testing::TempDir()) / std::filesystem::path(original).filename();
+        std::ofstream(file, std::ios::binary) << DamagedFont(original, table, damage);
+        EXPECT_NO_THROW(Font::CheckFile(file));
+        EXPECT_THAT([&] { Font::CheckShapes(file, 0, original == eastAsian); },
+                    testing::ThrowsMessage<ResourceError>(
+                        testing::AllOf(HasSubstr("The font " + file.string() + " is damaged"), HasSubstr(found))));
+        std::filesystem::remove(file);
     }
 }
 

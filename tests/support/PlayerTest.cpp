@@ -70,6 +70,38 @@ TEST(PlayerTest, WhatAPersonCannotDoOrTheToolCannotReadFailsAtItsLine) {
     for (const auto& [script, message] : failures) EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script;
 }
 
+TEST(PlayerTest, WhatWouldRunForEverOrOverflowIsRefusedAtItsLine) {
+    std::string nested;
+    for (int depth = 0; depth < 20'000; ++depth) nested += "repeat 1\n";
+    const std::pair<std::string, const char*> failures[] = {
+        {"repeat 2147483647\nwait 0\nend", ":1: expected from 0 to 1000 repeats, found 2147483647"},
+        {"repeat -1\nend", ":1: expected from 0 to 1000 repeats"},
+        {"tap Girl 2147483647 0", ":1: expected from 1 to 100 taps, found 2147483647"},
+        {"clock 2147483647:0\ntap Girl", ":1: expected a time of day from 0:00 to 23:59"},
+        {"clock 12:60\ntap Girl", ":1: expected a time of day"},
+        {"clock 7.5:00\ntap Girl", ":1: expected a time of day"},
+        {nested, ":21: expected at most 20 blocks one inside another"},
+    };
+    for (const auto& [script, message] : failures) {
+        EXPECT_THAT(Play(script), testing::HasSubstr(message)) << script.substr(0, 40);
+    }
+    // Each loop is allowed, but not all of them together.
+    EXPECT_THAT(Play("repeat 1000\nrepeat 1000\nexpect not won\nend\nend", {.mostCommands = 1000}),
+                testing::HasSubstr(":3: expected the script to end within 1000 commands"));
+    EXPECT_THAT(Play("repeat 1000\nwait 1\nend", {.longestScript = 5}),
+                testing::HasSubstr(":2: expected the script to end within 5 s of the game's time"));
+    EXPECT_EQ(Play("clock 23:59\ntap Girl"), "passed");
+}
+
+TEST(PlayerTest, ALevelsSolutionThatSolvesIsRefused) {
+    const TempFolder folder;
+    std::ofstream(folder.path / "Level1.play") << "solution\nsolve\nuntil won\n";
+    std::ofstream(folder.path / "try.play") << "solve\n";
+    Album album;
+    EXPECT_THAT(Player({}, album).Play(folder.path / "try.play").value_or("passed"),
+                testing::HasSubstr("Level1.play:2: expected a level's solution to play the level, found \"solve\""));
+}
+
 TEST(PlayerTest, AFailuresPictureGoesIntoAFolderOfItsOwn) {
     const std::string failure = Play("tap Awake", {}, false);
     const std::smatch found = [&] {

@@ -15,6 +15,8 @@ namespace {
 constexpr float PressTime = 0.06f;
 constexpr float RestTime = 0.1f;
 constexpr float LongestLoop = 120;
+constexpr int MostRepeats = 1000;
+constexpr int MostTaps = 100;
 
 /// "expect logged TEXT" before the first action: the game is to log an error that holds TEXT.
 bool IsErrorDeclared(const std::vector<std::string>& words) {
@@ -60,6 +62,7 @@ Player::Player(const PlayOptions& options, Album& album) : options(options), alb
     stage.device.language = options.language;
     stage.printLog = options.printLog;
     stage.frameTimes = options.frameTimes;
+    stage.mostFrames = FramesIn(options.longestScript);
     if (!options.resources.empty()) stage.options.engine.resources = options.resources;
 }
 
@@ -122,6 +125,10 @@ void Player::LookAtLayout(SceneObject pressed) {
 void Player::Run(std::span<const Command> commands) {
     for (const Command& command : commands) {
         where = command.where;
+        // Loops in loops can each be short and yet never end together.
+        if (++steps > options.mostCommands)
+            throw Failure(
+                fmt::format("expected the script to end within {} commands, found it going on", options.mostCommands));
         Words words(command.words);
         const std::string verb = words.Word();
         if (!Prepare(verb, words)) {
@@ -152,8 +159,12 @@ bool Player::Prepare(const std::string& verb, Words& words) {
         if (!LanguageNamed(name)) throw Failure(fmt::format("expected a language, found \"{}\"", name));
         device.language = *LanguageNamed(name);
     } else if (verb == "clock") {
-        const glm::ivec2 time = ParsePair(words.Word(), ':');
-        device.start = std::chrono::floor<std::chrono::days>(device.start) + std::chrono::minutes(time.x * 60 + time.y);
+        const std::string text = words.Word();
+        const Vec2 time = ParsePair(text, ':');
+        if (glm::floor(time) != time || time.x < 0 || time.x > 23 || time.y < 0 || time.y > 59)
+            throw Failure(fmt::format("expected a time of day from 0:00 to 23:59, found \"{}\"", text));
+        device.start = std::chrono::floor<std::chrono::days>(device.start) +
+                       std::chrono::minutes(static_cast<int>(time.x) * 60 + static_cast<int>(time.y));
     } else if (verb == "seed") {
         device.seed = words.Integer();
     } else if (verb == "set" || verb == "position") {
@@ -174,6 +185,8 @@ bool Player::Act(const std::string& verb, Words& words) {
     if (verb == "tap") {
         const Place target = place();
         const int count = words.Integer(1);
+        if (count < 1 || count > MostTaps)
+            throw Failure(fmt::format("expected from 1 to {} taps, found {}", MostTaps, count));
         Tap(target, count, words.Seconds(0.2f));
     } else if (verb == "hold") {
         Press(0, place());
@@ -232,7 +245,10 @@ bool Player::Act(const std::string& verb, Words& words) {
 
 bool Player::Check(const std::string& verb, Words& words, const Command& command) {
     if (verb == "repeat") {
-        for (int left = words.Integer(); left > 0; --left) Run(command.body);
+        const int count = words.Integer();
+        if (count < 0 || count > MostRepeats)
+            throw Failure(fmt::format("expected from 0 to {} repeats, found {}", MostRepeats, count));
+        for (int left = count; left > 0; --left) Run(command.body);
     } else if (verb == "if") {
         if (ReadCondition(stage, words, false)().holds) Run(command.body);
     } else if (verb == "while") {
@@ -318,6 +334,8 @@ std::vector<Command> Player::LevelScript() const {
 }
 
 void Player::Solve(bool partly) {
+    // A solution that solves would play itself for ever.
+    if (solving) throw Failure("expected a level's solution to play the level, found \"solve\" in it");
     const std::vector<Command> script = LevelScript();
     solving = true;
     partly ? BreakOff(SolutionOf(script)) : RunSolution(script);

@@ -24,6 +24,9 @@ struct PlayOptions {
     std::function<std::vector<LayoutFault>(const Stage&, const std::string& owner, SceneObject pressed)> checkLayout;
     /// The game's data folder; empty for the one beside the program.
     std::filesystem::path resources;
+    /// Beyond these a script fails: the longest plays a few thousand commands in ten minutes of the game's time.
+    long mostCommands = 200'000;
+    float longestScript = 2 * 60 * 60;
 };
 
 /// Plays one script. It reaches the game only through the device, so what it can do a person can do.
@@ -66,6 +69,8 @@ private:
     std::string where;
     SceneObject pressed[2];
     bool solving = false;
+    /// Commands run so far.
+    long steps = 0;
     /// Each with the line where it was first seen.
     std::vector<std::pair<std::string, LayoutFault>> layoutFaults;
     std::mt19937 whim;

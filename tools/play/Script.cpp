@@ -14,6 +14,8 @@ namespace {
 
 /// Ten minutes of the game's time, far more than a script waits, yet a loop of frames that ends.
 constexpr float LongestWait = 600;
+/// Far more than a script needs, and few enough to play them without running out of stack.
+constexpr std::size_t DeepestBlock = 20;
 
 template <class Number>
 Number Parsed(std::string_view text) {
@@ -43,6 +45,9 @@ std::vector<Command> ReadScript(const std::filesystem::path& file) {
         if (command.words.empty()) continue;
         const std::string verb = command.words[0];
         if (verb == "repeat" || verb == "while" || verb == "if") {
+            if (open.size() > DeepestBlock)
+                throw Failure(fmt::format("{}: expected at most {} blocks one inside another, found more",
+                                          command.where, DeepestBlock));
             open.push_back(std::move(command));
             continue;
         }

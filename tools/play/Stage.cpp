@@ -107,6 +107,10 @@ void Stage::Launch() {
 }
 
 void Stage::Frame() {
+    if (device.Frames() >= mostFrames) {
+        throw Failure(fmt::format("expected the script to end within {} s of the game's time, found it going on",
+                                  mostFrames / FramesPerSecond));
+    }
     game->outside.local.Failures() = faults;
     const auto start = std::chrono::steady_clock::now();
     game->Frame();

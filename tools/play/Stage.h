@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     /// Frame throws DeadlineReached, once, when the device has counted this many.
     std::optional<long> deadline;
     struct DeadlineReached {};
+    /// Frame throws Failure beyond this many frames.
+    long mostFrames = std::numeric_limits<long>::max();
     /// If set, each frame adds the milliseconds that it took.
     std::vector<double>* frameTimes = nullptr;
 
