@@ -1,5 +1,7 @@
 #include "core/LevelManager.h"
 
+#include <cmath>
+
 #include "core/BaseLevel.h"
 #include "core/LevelKey.h"
 #include "core/LevelOrder.h"
@@ -174,9 +176,16 @@ void LevelManager::ChangeLevel(int levelnum) try {
 void LevelManager::ChangeNextBtn() {
     const int creation = changeBtn++;
     if (creation == 4 || creation == 5 || (creation >= 8 && creation <= 11)) {
-        const float x = nextLevel.LocalPosition().x;
-        nextLevel.SetLocalX(getTipsBtn.LocalPosition().x);
-        getTipsBtn.SetLocalX(x);
+        const Vec2 next = nextLevel.LocalPosition();
+        const Vec2 tips = getTipsBtn.LocalPosition();
+        // Where the screen stacks them they share their x, and only their rows can trade.
+        if (std::abs(next.x - tips.x) < 1) {
+            nextLevel.SetLocalY(tips.y);
+            getTipsBtn.SetLocalY(next.y);
+        } else {
+            nextLevel.SetLocalX(tips.x);
+            getTipsBtn.SetLocalX(next.x);
+        }
     } else if (creation == 12) {
         changeBtn = 0;
     }

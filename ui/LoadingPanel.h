@@ -9,6 +9,8 @@ public:
 
 private:
     Routine Cycle();
+    /// Clear of the buttons and texts of the screen that it comes over.
+    void Place() const;
 
     bool isLoading = false;
 };

@@ -68,3 +68,7 @@ void ShowSlot(const UIPanel& panel, int slot, SlotState state) {
 void CurrentLevelShake(SceneObject marker) {
     if (marker) marker.SetAngle(marker.Angle() > 180 ? 30 : -30);
 }
+
+Rect RectIn(SceneObject object, SceneObject frame) {
+    return (frame.LocalToWorld().Inverse() * object.LocalToWorld()).Bounds(object.LocalRect());
+}

@@ -34,3 +34,5 @@ enum class SlotState { Done, Current, Locked };
 void ShowSlot(const UIPanel& panel, int slot, SlotState state);
 /// Tips the marker of the level to play next over to its other side.
 void CurrentLevelShake(SceneObject marker);
+/// Where `object`'s rectangle lies in `frame`'s own units, as two panels laid out alike compare their places.
+Rect RectIn(SceneObject object, SceneObject frame);

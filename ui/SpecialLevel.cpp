@@ -1,5 +1,8 @@
 #include "ui/SpecialLevel.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScrollView.h"
 #include "ui/CanvasFit.h"
 #include "ui/MainPanel.h"
@@ -30,36 +33,44 @@ void SpecialLevel::OnBtnClick(std::string_view btnName) {
 }
 
 void SpecialLevel::SetRatio() const {
-    // By screen type: normal, narrow, wide.
-    constexpr Vec2 overWinPanel[] = {{-9.4f, -142}, {-9.4f, -363}, {-2.1f, -237}};
-    constexpr Vec2 overLevelSelect[] = {{-2.1f, -354}, {-2.1f, -443}, {13, -296}};
-    constexpr float height = 225.9933f;
-    // Laid out as the screen below, so that these places are in step with it.
+    constexpr float fullHeight = 225.9933f;
+    // A narrow strip shows its tiles a little smaller, so that more than three are seen and the last cut one tells
+    // that there are more; they stay well over a finger wide.
+    constexpr float tileStep = 168, tilesSeen = 3.3f, smallest = 0.75f;
+    // Laid out as the screen below, so that its places are in step with it.
     const UIManager& ui = *UIManager::Instance;
     const SceneObject below =
         taNum == FromWinPanel ? ui.GetPanel<WinPanel>()->Object() : ui.GetPanel<SelectLevelPanel>()->Object();
-    const auto& belowFit = *below.Child("Fit").Get<CanvasFit>();
-    GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Rule());
-    const ScreenType screen = ScreenManager::Instance->screenType;
-    Vec2 place =
-        taNum == FromWinPanel ? overWinPanel[static_cast<int>(screen)] : overLevelSelect[static_cast<int>(screen)];
-    Vec2 size{taNum == FromWinPanel ? 434.117f : 633.6899f, height};
-    // The strip keeps clear of the buttons that it is opened over where the screen below grows or is laid out
-    // otherwise than on the common phone, and where it grows it shows four cards.
-    const SceneObject belowContent = below.Child("Fit");
-    const float belowHalf = belowContent.LocalRect().Size().y / 2;
-    if (taNum == FromWinPanel && belowFit.IsTall()) {
-        place = {0, 652 - belowHalf};  // above the stacked buttons
-    } else if (taNum == FromWinPanel && belowContent.Scale().x > 1.01f) {
-        place = {0, 598 - belowHalf};  // above the trick progress
-        size.x = 690;
-    } else if (taNum == FromLevelSelect && screen != ScreenType::Normal) {
-        place.y = screen == ScreenType::Narrow ? -382 : -193;  // above the trick button
-    }
-    SpecialLevelScrollView.SetAnchoredPosition(place);
-    SpecialLevelScrollView.SetSize(size);
-    // The view has changed its width, and its content must stay within it.
+    const SceneObject belowFit = below.Child("Fit");
+    GetUIComponent<CanvasFit>("Fit")->Apply(belowFit.Get<CanvasFit>()->Rule());
+    // As wide as the room lets it, short of the screen's edges.
+    const float room = std::min(belowFit.LocalRect().Size().x, Canvas::Width() / belowFit.Scale().x);
+    const float width = taNum == FromWinPanel ? std::min(700.f, room - 16) : std::min(633.6899f, room - 48);
+    SpecialLevelScrollView.SetSize({width, fullHeight});
     const auto view = GetUIComponent<ScrollView>("Viewport");
+    const float tiles = std::clamp(view->Object().LocalRect().Size().x / (tilesSeen * tileStep), smallest, 1.f);
+    view->content.SetScale(tiles);
+    SpecialLevelScrollView.SetSize({width, fullHeight * tiles});
+    // Over the level select it takes the grid's scale, which a tablet shrinks.
+    const float scale = taNum == FromWinPanel ? 1 : below.Find("IndexRoot").Scale().x;
+    SpecialLevelScrollView.SetScale(scale);
+    const float height = fullHeight * tiles * scale;
+    if (taNum == FromWinPanel) {
+        // Just above the buttons and the trick progress, so that it cuts none of them.
+        float top =
+            std::max(RectIn(below.Find("NextLevel"), belowFit).max.y, RectIn(below.Find("GetTipsBtn"), belowFit).max.y);
+        if (const SceneObject trick = below.Find("TrickBgImg"); trick.IsActive())
+            top = std::max(top, RectIn(trick, belowFit).max.y);
+        SpecialLevelScrollView.SetAnchoredPosition({0, top + 24 + height / 2});
+    } else {
+        // Over the special levels' button that opened it, covering it whole, short of the grid and the trick button.
+        const float grid = RectIn(below.Find("LevelIndex7"), belowFit).min.y;
+        const float trick = RectIn(below.Find("TrickBtn"), belowFit).max.y;
+        const float opener = RectIn(below.Find("SpecialBtn"), belowFit).Centre().y;
+        const float y = std::max(std::min(opener, grid - 8 - height / 2), trick + 8 + height / 2);
+        SpecialLevelScrollView.SetAnchoredPosition({0, y});
+    }
+    // The view has changed its width, and its content must stay within it.
     view->ScrollTo(view->content.Child(0));
 }
 

@@ -15,6 +15,8 @@ public:
 
 private:
     void SetPostion() const;
+    /// Spreads the list into a screen taller than it.
+    void SpreadList() const;
     void SetPage();
 
     SceneObject currentIconTrans;

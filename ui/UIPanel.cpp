@@ -36,12 +36,12 @@ SceneObject UIPanel::GetGameObject(std::string_view objName) const {
     return found == childGameObjects.end() ? SceneObject{} : found->second;
 }
 
-void UIPanel::PopIn(SceneObject card) {
+void UIPanel::PopIn(SceneObject card, float scale) {
     card.StopAllTweens();
     Object().StopAllTweens();
     Object().SetOpacity(1);
     card.SetScale(0);
-    card.TweenScale(1, 0.4f).SetEase(Ease::OutBack);
+    card.TweenScale(scale, 0.4f).SetEase(Ease::OutBack);
     UIPanel::Show();
 }
 

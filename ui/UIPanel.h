@@ -29,8 +29,8 @@ public:
     }
 
 protected:
-    /// Shows the panel with `card` growing from nothing.
-    void PopIn(SceneObject card);
+    /// Shows the panel with `card` growing from nothing to `scale`.
+    void PopIn(SceneObject card, float scale = 1);
     /// Shrinks `card` away, then sets Playing and hides the panel. Its buttons are dead meanwhile.
     void PopOut(SceneObject card, bool fade = true);
     /// Calls `imageShake` now and every half second until CancelInvoke.

@@ -1,5 +1,8 @@
 #include "ui/WinPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/SoundManager.h"
 #include "ui/CanvasFit.h"
 #include "ui/MainPanel.h"
@@ -26,6 +29,11 @@ constexpr Translations LevelsToGo{
     .tk = "<color=green>{0}</color>seviyesinden sonra yeni modun kilidi açılacak！",
     .vt = "Chế độ mới sẽ được mở khóa sau các cấp độ<color=green> {0}</color>！"};
 
+/// The cheer, its rays and stars, in design units at scale 1: about as wide as high.
+constexpr float PictureSize = 560;
+/// The least room between the picture and the buttons, in design units.
+constexpr float PictureGap = 40;
+
 }  // namespace
 
 void WinPanel::Bind(Fields& f) {
@@ -41,7 +49,7 @@ void WinPanel::InitCached() {
         GetGameObject(name).SetAnchoredPosition(position);
         GetGameObject(name).SetScale(scale);
     };
-    place("Cheer", {0, -300}, 0.86f);
+    cheerPosition = {0, -300};
     place("TrickBgImg", {0, 610}, 0.84f);
     place("NextLevel", {0, 450}, 1.25f);
     place("GetTipsBtn", {0, 280}, 1.25f);
@@ -52,14 +60,59 @@ void WinPanel::Show() {
     const int toGo = trickyLevel - LevelManager::GetHeighestLevelNum();
     GetGameObject("TrickTipText").SetText(fmt::format(fmt::runtime(Translate(LevelsToGo)), toGo));
     GetGameObject("TrickBgImg").SetActive(toGo > 0);
+    ShareRoom(toGo > 0);
+    PlaceHand();
     ShowTrickProgress(GetGameObject("TrickText"), GetGameObject("TrickLevelImg"));
     SoundManager::Instance->playClip(SoundManager::LevelComplete, 1, false);
     Blink([this] { ImageShake(); });
-    PopIn(GetGameObject("Cheer"));
+    PopIn(GetGameObject("Cheer"), shownCheerScale);
 
     if (LevelManager::Instance->ShowNumber() == trickyLevel && Stored().GetInt("isFirstShow") == 0) {
         Stored().SetInt("isFirstShow", 1);
         UIManager::Instance->ShowPanel<TrickTipPanel>();
+    }
+}
+
+void WinPanel::ShareRoom(bool trickShown) {
+    const SceneObject cheer = GetGameObject("Cheer");
+    const SceneObject buttons = GetGameObject("Buttons");
+    if (trickShown) {
+        cheer.SetAnchoredPosition(cheerPosition);
+        shownCheerScale = cheerScale;
+        buttons.SetAnchoredPosition({});
+        return;
+    }
+    // The picture grows as far as the width lets it, and what is still spare goes above and below the whole, so that
+    // the picture and the buttons close up.
+    const Vec2 room = GetGameObject("Fit").LocalRect().Size();
+    const float top = cheerPosition.y + cheerScale * PictureSize / 2;
+    const SceneObject next = GetGameObject("NextLevel");
+    const float buttonsTop = std::max(next.AnchoredPosition().y, GetGameObject("GetTipsBtn").AnchoredPosition().y) +
+                             next.Scale().y * next.LocalRect().Size().y / 2;
+    const float height = room.y + top - buttonsTop - PictureGap;
+    const float widest = std::max(cheerScale, std::min(1.2f, 0.95f * room.x / PictureSize));
+    const float scale = std::clamp(height / PictureSize, cheerScale, widest);
+    const float spare = std::max(0.f, height - scale * PictureSize) / 2;
+    shownCheerScale = scale;
+    cheer.SetAnchoredPosition({cheerPosition.x, top - spare - scale * PictureSize / 2});
+    buttons.SetAnchoredPosition({0, spare});
+}
+
+void WinPanel::PlaceHand() const {
+    const SceneObject next = GetGameObject("NextLevel");
+    const SceneObject tips = GetGameObject("GetTipsBtn");
+    const SceneObject hand = GetGameObject("Hands");
+    if (std::abs(next.LocalPosition().x - tips.LocalPosition().x) < 1) {
+        // Stacked, below or above it stands another button: the hand points from the side, within the row.
+        hand.SetAnchoredPosition({165, -13});
+        hand.SetScale(0.8f);
+    } else if (next.LocalPosition().x < tips.LocalPosition().x) {
+        // On the left, the gift's button lies at its inner corner: the hand turns to point from the outer one.
+        hand.SetAnchoredPosition({-105, -72});
+        hand.SetScale({-1, 1});
+    } else {
+        hand.SetAnchoredPosition({105, -72});
+        hand.SetScale(1);
     }
 }
 

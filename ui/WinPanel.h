@@ -18,8 +18,16 @@ public:
 
 private:
     void ImageShake();
+    /// Without the trick progress, the picture and the buttons take its room between them.
+    void ShareRoom(bool trickShown);
+    /// Points at the next-level button wherever it stands, on no other button.
+    void PlaceHand() const;
 
     std::vector<Sprite> Hands;
     std::vector<Sprite> Tips;
     bool isChange = false;
+    /// Where the picture stands and how large, with the trick progress below it.
+    Vec2 cheerPosition{0, -330};
+    float cheerScale = 1;
+    float shownCheerScale = 1;
 };

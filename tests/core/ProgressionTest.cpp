@@ -41,15 +41,30 @@ TEST_F(ProgressionTest, AttemptsAreCountedUntilTheNextLevel) {
     EXPECT_EQ(Stored().GetInt("RestartLevel3"), 1);
 }
 
+// Where the screen stacks the buttons they share their x, so exchanging it alone left them where they were.
 TEST_F(ProgressionTest, TheButtonsTradePlacesInTheFifthNinthAndEleventhOfThirteenLevels) {
-    stage.Launch();
-    const SceneObject panel = SceneRoot().Child("WinPanel");
-    std::vector<int> swapped;
-    for (int creation = 1; creation <= 20; ++creation) {
-        if (panel.Child("NextLevel").Position().x < panel.Child("GetTipsBtn").Position().x) swapped.push_back(creation);
-        LevelManager::Instance->RestartLevel();
+    for (const PixelSize screen : {PixelSize{750, 1334}, PixelSize{1080, 2160}, PixelSize{1440, 3360}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        stage.device.screen = screen;
+        stage.Launch();
+        const SceneObject next = SceneRoot().Find("WinPanel/NextLevel");
+        const SceneObject tips = SceneRoot().Find("WinPanel/GetTipsBtn");
+        const Vec2 nextHome = next.Position();
+        const Vec2 tipsHome = tips.Position();
+        ASSERT_GT(Length(nextHome - tipsHome), 1);
+        std::vector<int> swapped;
+        for (int creation = 1; creation <= 20; ++creation) {
+            const bool traded =
+                Length(next.Position() - tipsHome) < 0.01f && Length(tips.Position() - nextHome) < 0.01f;
+            if (traded) {
+                swapped.push_back(creation);
+            } else {
+                EXPECT_LT(Length(next.Position() - nextHome), 0.01f) << creation;
+            }
+            LevelManager::Instance->RestartLevel();
+        }
+        EXPECT_EQ(swapped, (std::vector{5, 9, 11, 18}));
     }
-    EXPECT_EQ(swapped, (std::vector{5, 9, 11, 18}));
 }
 
 TEST_F(ProgressionTest, TheFirstRunKeepsWhatAnInterruptedOneLeft) {

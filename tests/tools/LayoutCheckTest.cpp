@@ -154,3 +154,37 @@ TEST(LayoutCheckTest, InPlaySeesWhatComesLaterAndOnlyWhatRestsOnTheScreen) {
     EXPECT_THAT(found({}), Contains(HasSubstr("Carried reaches under the question's paper")));
     EXPECT_THAT(found({}), Contains(HasSubstr("Gone runs off the screen")));
 }
+
+namespace {
+
+/// The built-in file with one piece of it changed.
+std::string Changed(const std::string& file, const std::string& from, const std::string& to) {
+    std::stringstream original;
+    original << std::ifstream(Resources::DefaultFolder() / file).rdbuf();
+    std::string text = original.str();
+    const auto at = text.find(from);
+    if (at == std::string::npos) ADD_FAILURE() << file << " has no " << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+// A dialog may cover what it is opened over, but what stands out of its card seems to belong to what it lies on; a
+// notice darkens nothing, so it may hide nothing.
+TEST(LayoutCheckTest, SeesEachPanelOverThePanelsThatOpenIt) {
+    EXPECT_THAT(CheckPanels(Reference), IsEmpty());
+    const auto gearAbove = [](Stage& stage) {
+        stage.ReplaceResource("Ui/SettingPanel.xml",
+                              Changed("Ui/SettingPanel.xml", R"(pos="0 238"><Image sprite="ui/big-gear")",
+                                      R"(pos="0 300"><Image sprite="ui/big-gear")"));
+    };
+    EXPECT_THAT(CheckPanels(Reference, gearAbove),
+                ElementsAre(AllOf(HasSubstr("SettingPanel over SelectLevelPanel on 750x1334"),
+                                  HasSubstr("the picture big-gear lies on LevelIndex"))));
+    // A notice with no room to keep clear of the skip dialog.
+    const auto tallNotice = [](Stage& stage) {
+        stage.ReplaceResource("Ui/LoadingPanel.xml", Changed("Ui/LoadingPanel.xml", R"(<Object size="560 130">)",
+                                                             R"(<Object size="560 1000">)"));
+    };
+    EXPECT_THAT(CheckPanels(Reference, tallNotice), Contains(HasSubstr("LoadingPanel over PassHintPanel on 750x1334")));
+}

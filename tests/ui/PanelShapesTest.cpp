@@ -48,6 +48,43 @@ TEST_F(PanelShapesTest, TheLevelCompleteButtonsAreAsLargeOnEveryShapeAsOnTheComm
     }
 }
 
+// Once the trick progress was gone, a band of up to a quarter of the screen stood empty between the picture and the
+// buttons.
+TEST_F(PanelShapesTest, WithoutTheTrickProgressThePictureAndTheButtonsCloseUp) {
+    for (const PixelSize screen : EveryShape) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Open<WinPanel>(screen);
+        const Rect rays = OnScreen(stage.Find("WinPanel/Cheer").Child(0));
+        const Rect next = OnScreen(stage.Find("WinPanel/NextLevel"));
+        const Rect tips = OnScreen(stage.Find("WinPanel/GetTipsBtn"));
+        const float buttonsTop = std::max(next.max.y, tips.max.y);
+        EXPECT_LT(rays.min.y - buttonsTop, 0.06f);
+        // The box of the turning rays reaches a little past their round ends.
+        EXPECT_GT(rays.min.y, buttonsTop - 0.02f);
+    }
+}
+
+// Where Next level stood left of the video button, the hand lay over the gift; on tall phones on the video button.
+TEST_F(PanelShapesTest, TheHandPointsAtNextLevelAndLiesOnNoOtherButton) {
+    for (const PixelSize screen : EveryShape) {
+        for (const int restarts : {0, 4}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} restarts", screen.x, screen.y, restarts));
+            stage.device.screen = screen;
+            stage.Launch();
+            for (int i = 0; i < restarts; ++i) LevelManager::Instance->RestartLevel();
+            UIManager::Instance->ShowPanel<WinPanel>();
+            stage.Run(1);
+            // The middle of the picture: the finger, without the clear margin round it.
+            const Rect picture = OnScreen(stage.Find("WinPanel/Hands"));
+            const Rect finger = Rect::Around(picture.Centre(), 0.6f * picture.Size());
+            EXPECT_TRUE(finger.Overlaps(OnScreen(stage.Find("WinPanel/NextLevel"))));
+            for (const char* other : {"WinPanel/GetTipsBtn", "WinPanel/SpecialBtn"}) {
+                EXPECT_FALSE(finger.Overlaps(OnScreen(stage.Find(other)))) << other;
+            }
+        }
+    }
+}
+
 // The way back dropped to a row of its own on tall phones and tablets, and reached under a long title.
 TEST_F(PanelShapesTest, TheTrickListsWayBackStandsBesideItsTitle) {
     for (const PixelSize screen : EveryShape) {
@@ -58,5 +95,21 @@ TEST_F(PanelShapesTest, TheTrickListsWayBackStandsBesideItsTitle) {
         EXPECT_LT(back.max.x, title.min.x);
         EXPECT_GT(back.max.y, title.Centre().y);
         EXPECT_LT(back.min.y, title.Centre().y);
+    }
+}
+
+// On tall phones the list kept its own height and left a fifth of the screen empty under the title.
+TEST_F(PanelShapesTest, TheTrickListFillsTheScreenBelowItsTitle) {
+    for (const PixelSize screen : EveryShape) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Open<TrickInterfacePanel>(screen);
+        const Rect title = OnScreen(stage.Find("TrickInterfacePanel/Title"));
+        const Rect girl = OnScreen(stage.Find("TrickInterfacePanel/Prankster"));
+        const Rect last = OnScreen(stage.Find("TrickInterfacePanel/LevelIndex10"));
+        // Fractions of the screen's height, counted from the bottom.
+        EXPECT_LT(title.min.y - girl.max.y, 0.08f);
+        EXPECT_GT(title.min.y, girl.max.y);
+        EXPECT_LT(last.min.y, 0.1f);
+        EXPECT_GT(last.min.y, 0);
     }
 }

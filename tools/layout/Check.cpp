@@ -8,6 +8,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Text.h"
 #include "engine/draw/Placement.h"
@@ -284,54 +285,234 @@ std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
     return faults;
 }
 
-std::vector<std::string> CheckPanels(PixelSize screen) {
-    Stage stage;
+namespace {
+
+/// What is shown below `root`, with where it is: its buttons, its texts and its pictures.
+struct Shown {
+    SceneObject object;
+    Rect bounds;
+};
+
+std::vector<Shown> Drawn(SceneObject root) {
+    std::vector<Shown> drawn;
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
+        const SceneObject object(at.node);
+        if (!at.onCanvas || !object.IsWithin(root) || object == root || !object.Get<Graphic>()) continue;
+        if (const auto seen = Seen(at)) drawn.push_back({object, *seen});
+    }
+    return drawn;
+}
+
+/// Its name, or else its picture's.
+std::string NameOf(SceneObject object) {
+    if (!object.Name().empty()) return object.Name();
+    const auto image = object.Get<Image>();
+    return image && image->sprite ? "the picture " + image->sprite->name : "a picture";
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x - Slack && inner.min.y >= outer.min.y - Slack &&
+           inner.max.x <= outer.max.x + Slack && inner.max.y <= outer.max.y + Slack;
+}
+
+/// How a panel meets what lies below it: a screen of its own hides it, a dialog darkens it and keeps presses from it,
+/// a notice does neither.
+enum class Cover { Hides, Darkens, None };
+
+Cover CoverOf(SceneObject root) {
+    Cover cover = Cover::None;
+    for (const Placement& at : PlaceObjects(SceneRoot())) {
+        const SceneObject object(at.node);
+        const auto image = object.Get<Image>();
+        if (!at.onCanvas || !object.IsWithin(root) || !image || !image->blocksPresses) continue;
+        const auto seen = Seen(at);
+        if (!seen || !Within(Camera::View(), *seen)) continue;
+        if (image->color.a * at.opacity >= 1) return Cover::Hides;
+        cover = Cover::Darkens;
+    }
+    return cover;
+}
+
+/// The panel checked alone: its buttons on the screen, clear of the banner, of its texts and of one another.
+void CheckPanel(std::vector<std::string>& faults, SceneObject root, const std::string& owner) {
+    const auto buttons = ButtonsShown(root, &faults, owner);
+    const auto texts = TextsShown(root);
+    const auto banner = Banner();
+    for (auto a = buttons.begin(); a != buttons.end(); ++a) {
+        std::vector<LayoutFault> placed;
+        CheckAgainstScreen(placed, owner, a->first, a->second, false);
+        for (LayoutFault& fault : placed) faults.push_back(std::move(fault.text));
+        if (const float gap = a->second.min.y - (banner ? banner->max.y : a->second.min.y);
+            banner && gap > -Slack && gap < BannerGap - Slack) {
+            faults.push_back(fmt::format("{}: {} stands only {:.2f} above the banner", owner, a->first.Name(), gap));
+        }
+        for (const auto& [text, box] : texts) {
+            if (!text.IsWithin(a->first) && Overlap(a->second, box)) {
+                faults.push_back(fmt::format("{}: {} lies on the text {}", owner, a->first.Name(), text.Name()));
+            }
+        }
+        for (auto b = std::next(a); b != buttons.end(); ++b) {
+            if (a->first.IsWithin(b->first) || b->first.IsWithin(a->first)) continue;
+            if (Overlap(a->second, b->second)) {
+                faults.push_back(
+                    fmt::format("{}: {} and {} lie on each other", owner, a->first.Name(), b->first.Name()));
+            }
+        }
+    }
+}
+
+/// A panel opened over another: checked as alone, and then against what it is opened over. A dialog darkens that,
+/// so only what stands out of its card must keep off the buttons, their marks, the texts and the small pictures below,
+/// which it would seem to belong to; a notice darkens nothing, so none of it may hide them.
+void CheckOver(std::vector<std::string>& faults, SceneObject below, SceneObject above, const std::string& owner) {
+    CheckPanel(faults, above, owner);
+    const Cover cover = CoverOf(above);
+    if (cover == Cover::Hides) return;
+    const auto buttons = ButtonsShown(below);
+    const Vec2 view = Camera::View().Size();
+    std::vector<Shown> under;
+    for (const Shown& thing : Drawn(below)) {
+        const bool marks =
+            std::ranges::any_of(buttons, [&](const auto& button) { return thing.object.IsWithin(button.first); });
+        // A notice may lie on a figure, but not what stands out of a dialog, which would seem to be the figure's.
+        const bool small =
+            cover == Cover::Darkens && thing.bounds.Size().x < view.x / 3 && thing.bounds.Size().y < view.y / 6;
+        if (marks || small || thing.object.Get<Text>()) under.push_back(thing);
+    }
+    const std::vector<Shown> drawn = Drawn(above);
+    for (const Shown& thing : drawn) {
+        if (cover == Cover::Darkens) {
+            // What lies mostly on its card reads as the card's, such as a close button over its corner; what stands
+            // out by more than a quarter seems to belong to what it lies on.
+            const auto card = std::ranges::find_if(drawn, [&](const Shown& other) {
+                return other.object != thing.object && thing.object.IsWithin(other.object) &&
+                       !Within(Camera::View(), other.bounds);
+            });
+            // A picture on no other is a card itself; a button on none stands out wholly.
+            const Vec2 size = thing.bounds.Size();
+            if (card == drawn.end() ? !TakesPresses(thing.object) : size.x <= 0 || size.y <= 0) continue;
+            if (card != drawn.end()) {
+                const Vec2 out = glm::max(
+                    glm::max(card->bounds.min - thing.bounds.min, thing.bounds.max - card->bounds.max), Vec2(0));
+                if (std::max(out.x / size.x, out.y / size.y) <= 0.25f) continue;
+            }
+        }
+        for (const Shown& hidden : under) {
+            if (!Overlap(thing.bounds, hidden.bounds)) continue;
+            faults.push_back(fmt::format("{}: {} lies on {} of {}", owner, NameOf(thing.object), NameOf(hidden.object),
+                                         below.Name()));
+            break;
+        }
+    }
+}
+
+/// A way that the game opens one panel over another.
+struct Opening {
+    const char* below;
+    const char* above;
+    /// Presses on the screens, from the first that is opened from the level.
+    std::vector<std::pair<const char*, const char*>> presses;
+    /// Settings before the game starts.
+    std::vector<std::pair<const char*, int>> stored = {};
+    bool noAds = false;
+};
+
+const std::vector<Opening>& Openings() {
+    static const std::vector<Opening> openings = {
+        {"SelectLevelPanel", "SettingPanel", {{"MainPanel", "OtherLevel"}, {"SelectLevelPanel", "Setting"}}},
+        {"SelectLevelPanel", "TrickInterfacePanel", {{"MainPanel", "OtherLevel"}, {"SelectLevelPanel", "TrickBtn"}}},
+        {"SelectLevelPanel",
+         "TrickTipPanel",
+         {{"MainPanel", "OtherLevel"}, {"SelectLevelPanel", "TrickBtn"}},
+         {{"HighestNum", 9}}},
+        {"SelectLevelPanel", "SpecialLevel", {{"MainPanel", "OtherLevel"}, {"SelectLevelPanel", "SpecialBtn"}}},
+        {"WinPanel", "SpecialLevel", {{"", "WinPanel"}, {"WinPanel", "SpecialBtn"}}},
+        {"WinPanel", "SpecialLevel", {{"", "WinPanel"}, {"WinPanel", "SpecialBtn"}}, {{"HighestNum", 9}}},
+        {"WinPanel", "TrickTipPanel", {{"", "WinPanel"}}, {{"HighestNum", 15}, {"LevelNum", 15}}},
+        {"WinPanel", "LoadingPanel", {{"", "WinPanel"}, {"WinPanel", "GetTipsBtn"}}, {}, true},
+        {"WinPanel", "LoadingPanel", {{"", "WinPanel"}, {"WinPanel", "GetTipsBtn"}}, {{"HighestNum", 9}}, true},
+        {"SpecialLevel",
+         "LoadingPanel",
+         {{"", "WinPanel"}, {"WinPanel", "SpecialBtn"}, {"SpecialLevel", "Level101Btn"}},
+         {},
+         true},
+        {"SpecialLevel",
+         "LoadingPanel",
+         {{"MainPanel", "OtherLevel"}, {"SelectLevelPanel", "SpecialBtn"}, {"SpecialLevel", "Level101Btn"}},
+         {},
+         true},
+        {"PassHintPanel",
+         "LoadingPanel",
+         {{"MainPanel", "NextLevel"}, {"PassHintPanel", "PassBtn"}},
+         {{"tipsnum", 0}},
+         true},
+        {"PassHintPanel", "LoadingPanel", {{"MainPanel", "NextLevel"}, {"PassHintPanel", "TipAddBtn"}}, {}, true},
+        {"TipNotEnoughPanel",
+         "LoadingPanel",
+         {{"MainPanel", "TipsBtn"}, {"TipNotEnoughPanel", "TipNotEnoughButton"}},
+         {{"tipsnum", 0}},
+         true},
+    };
+    return openings;
+}
+
+/// The trick mode open, a few tips, and a level other than the first; the store saves as it closes.
+void Install(Stage& stage, const std::vector<std::pair<const char*, int>>& stored) {
     SettingsStore store(stage.options.engine.dataFolder);
     store.SetInt("HighestNum", 20);
     store.SetInt("tipsnum", 3);
     store.SetInt("LevelNum", 3);
-    Open(stage, screen);
+    for (const auto& [key, value] : stored) store.SetInt(key, value);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckPanels(PixelSize screen, const std::function<void(Stage&)>& prepare) {
     std::vector<std::string> faults;
+    {
+        Stage stage;
+        if (prepare) prepare(stage);
+        Install(stage, {});
+        Open(stage, screen);
 
-    const auto check = [&](SceneObject root, const std::string& name) {
-        const std::string owner = fmt::format("{} on {}", name, ShapeName(screen));
-        const auto buttons = ButtonsShown(root, &faults, owner);
-        const auto texts = TextsShown(root);
-        const auto banner = Banner();
-        for (auto a = buttons.begin(); a != buttons.end(); ++a) {
-            std::vector<LayoutFault> placed;
-            CheckAgainstScreen(placed, owner, a->first, a->second, false);
-            for (LayoutFault& fault : placed) faults.push_back(std::move(fault.text));
-            if (const float gap = a->second.min.y - (banner ? banner->max.y : a->second.min.y);
-                banner && gap > -Slack && gap < BannerGap - Slack) {
-                faults.push_back(
-                    fmt::format("{}: {} stands only {:.2f} above the banner", owner, a->first.Name(), gap));
-            }
-            for (const auto& [text, box] : texts) {
-                if (!text.IsWithin(a->first) && Overlap(a->second, box)) {
-                    faults.push_back(fmt::format("{}: {} lies on the text {}", owner, a->first.Name(), text.Name()));
-                }
-            }
-            for (auto b = std::next(a); b != buttons.end(); ++b) {
-                if (a->first.IsWithin(b->first) || b->first.IsWithin(a->first)) continue;
-                if (Overlap(a->second, b->second)) {
-                    faults.push_back(
-                        fmt::format("{}: {} and {} lie on each other", owner, a->first.Name(), b->first.Name()));
-                }
-            }
+        const SceneObject canvas = SceneRoot().Find("UICanvas");
+        CheckPanel(faults, canvas.Child("MainPanel"), fmt::format("MainPanel on {}", ShapeName(screen)));
+        for (const SceneObject object : canvas.Children()) {
+            const auto panel = object.Get<UIPanel>();
+            if (!panel || object.Name() == "MainPanel") continue;
+            panel->Show();
+            stage.Run(1);
+            if (object.IsActive())
+                CheckPanel(faults, object, fmt::format("{} on {}", object.Name(), ShapeName(screen)));
+            if (panel->Object().IsActive()) panel->Hide();
+            stage.Run(1);
         }
-    };
-
-    const SceneObject canvas = SceneRoot().Find("UICanvas");
-    check(canvas.Child("MainPanel"), "MainPanel");
-    for (const SceneObject object : canvas.Children()) {
-        const auto panel = object.Get<UIPanel>();
-        if (!panel || object.Name() == "MainPanel") continue;
-        panel->Show();
-        stage.Run(1);
-        if (object.IsActive()) check(object, object.Name());
-        if (panel->Object().IsActive()) panel->Hide();
-        stage.Run(1);
+    }
+    for (const Opening& opening : Openings()) {
+        Stage stage;
+        if (prepare) prepare(stage);
+        Install(stage, opening.stored);
+        stage.faults.adLoad = opening.noAds;
+        Open(stage, screen);
+        const SceneObject canvas = SceneRoot().Find("UICanvas");
+        const std::string owner = fmt::format("{} over {} on {}", opening.above, opening.below, ShapeName(screen));
+        for (const auto& [panel, button] : opening.presses) {
+            // The game itself opens the level-complete screen, when a level is won.
+            if (*panel == '\0') {
+                canvas.Child(button).Get<UIPanel>()->Show();
+            } else {
+                canvas.Child(panel).Get<UIPanel>()->OnBtnClick(button);
+            }
+            // A notice is judged while it is up: it goes away by itself.
+            stage.Run(opening.above == std::string_view("LoadingPanel") ? 0.8f : 1);
+        }
+        const SceneObject below = canvas.Child(opening.below);
+        const SceneObject above = canvas.Child(opening.above);
+        if (!below.IsActive() || !above.IsActive()) {
+            faults.push_back(fmt::format("{}: the game did not open them", owner));
+            continue;
+        }
+        CheckOver(faults, below, above, owner);
     }
     return faults;
 }

@@ -34,4 +34,5 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
 /// `prepare` may change the install before the game starts, as a test does.
 std::vector<std::string> CheckLevel(const std::string& id, PixelSize screen,
                                     const std::function<void(Stage&)>& prepare = {});
-std::vector<std::string> CheckPanels(PixelSize screen);
+/// Every panel alone, and over each panel that the game opens it over.
+std::vector<std::string> CheckPanels(PixelSize screen, const std::function<void(Stage&)>& prepare = {});
