@@ -1,7 +1,12 @@
 #include <fstream>
+#include <limits>
 
+#include "core/LevelKey.h"
 #include "engine/canvas/Text.h"
 #include "tests/support/GameTest.h"
+#include "ui/MainPanel.h"
+#include "ui/TrickInterfacePanel.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -73,6 +78,84 @@ TEST_F(GameTest, ADamagedStoreIsToldOfOnceAndItsProgressKept) {
     EXPECT_EQ(LevelManager::LevelNumber(), 3);
     EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
     EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+}
+
+TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
+    const fs::path file = stage.options.engine.dataFolder / "settings.db";
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"deleted", [&] { fs::remove(file); }},
+        {"emptied", [&] { fs::resize_file(file, 0); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        LaunchAt(1);
+        LevelManager::Instance->NextLevel();
+        LevelManager::Instance->NextLevel();
+        stage.game.reset();
+        lose();
+
+        stage.Launch();
+        ASSERT_TRUE(stage.Find("NoticeCard"));
+        EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+                  "Saved progress was damaged; all that could be read is kept");
+        EXPECT_EQ(LevelManager::LevelNumber(), 3);
+        EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
+        stage.game.reset();
+        stage.Launch();
+        EXPECT_FALSE(stage.Find("NoticeCard")) << "told once";
+        stage.game.reset();
+    }
+}
+
+TEST_F(GameTest, ADamagedStoreOfWhichNothingCouldBeReadSaysTheGameStartsAfresh) {
+    stage.Launch();
+    LevelManager::Instance->NextLevel();
+    stage.game.reset();
+    const fs::path file = stage.options.engine.dataFolder / "settings.db";
+    fs::remove(file.string() + ".backup");
+    std::ofstream(file) << std::string(5000, 'x');
+
+    stage.Launch();
+    ASSERT_TRUE(stage.Find("NoticeCard"));
+    EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+              "Saved progress could not be read; the game starts afresh");
+    EXPECT_EQ(LevelManager::LevelNumber(), 1);
+}
+
+TEST_F(GameTest, StoredCountersAtTheEndsOfTheirRangeCountOn) {
+    {
+        SettingsStore store(stage.options.engine.dataFolder);
+        for (const char* key : {"tipsnum", "WatchVideoNum", "InterstitialCount", "TrickLevel", "All_AD"}) {
+            store.SetInt(key, std::numeric_limits<int>::max());
+        }
+    }
+    LaunchAt(5);
+    stage.Find("MainPanel").Get<MainPanel>()->EarnTip();
+    MainPanel::CountWatchedVideo();
+    LevelManager::Instance->ShowInterstitialAfterWin();
+    TrickInterfacePanel::HighLevel();
+    stage.Run(1);
+    for (const char* key : {"tipsnum", "WatchVideoNum", "InterstitialCount", "TrickLevel"}) {
+        EXPECT_EQ(Saved().GetInt(key), SettingsStore::Largest) << key << " stays as far on as the game counts";
+    }
+    EXPECT_GT(Saved().GetInt("All_AD"), 0);
+
+    stage.game.reset();
+    SettingsStore(stage.options.engine.dataFolder).SetInt("TrickLevel", std::numeric_limits<int>::min());
+    stage.Launch();
+    UIManager::Instance->ShowPanel<TrickInterfacePanel>();
+    stage.Run(1);
+    EXPECT_TRUE(stage.Find("TrickInterfacePanel"));
+}
+
+TEST(ProgressTest, OnlyTheGamesProgressOnlyGrows) {
+    const std::pair<std::string_view, bool> keys[] = {
+        {"HighestNum", true},    {"PassLevelNum5", true},  {"PassLevelNum10", true}, {"Win12", true},
+        {"Tip1", true},          {"NextLevel105", true},   {"PassLevel3", true},     {"LookedAd101", true},
+        {"TllumeLevel3", false}, {"RestartLevel3", false}, {"LevelNum", false},      {"tipsnum", false},
+        {"Win", false},          {"Win1a", false},         {"PassLevelNum7", false}, {"Winner", false},
+    };
+    for (const auto& [key, grows] : keys) EXPECT_EQ(OnlyGrows(key), grows) << key;
 }
 
 }  // namespace
