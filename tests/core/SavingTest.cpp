@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <limits>
 
@@ -120,6 +125,33 @@ TEST_F(GameTest, ADamagedStoreOfWhichNothingCouldBeReadSaysTheGameStartsAfresh) 
     EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
               "Saved progress could not be read; the game starts afresh");
     EXPECT_EQ(LevelManager::LevelNumber(), 1);
+}
+
+TEST_F(GameTest, SavesInTheLogThatCannotBeReadAreToldOf) {
+    const fs::path folder = stage.options.engine.dataFolder;
+    // A game killed before its log reached the file.
+    if (const pid_t game = fork(); game == 0) {
+        SettingsStore store(folder);
+        for (int level = 2; level <= 4; ++level) {
+            store.SetInt("LevelNum", level);
+            store.Save();
+        }
+        raise(SIGKILL);
+    } else {
+        waitpid(game, nullptr, 0);
+    }
+    // A disk that takes no write cannot take the log's saves into the file, and cannot be read with them.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    stage.Launch();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    ASSERT_TRUE(stage.Find("NoticeCard"));
+    EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+              "Newer progress cannot be read or saved right now");
 }
 
 TEST_F(GameTest, StoredCountersAtTheEndsOfTheirRangeCountOn) {
