@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -235,49 +236,101 @@ bool LogIsDamaged(const std::string& file) {
     return false;
 }
 
+/// The sound frames at the start of a write-ahead log: those of this log whose sums hold.
+struct LogFrames {
+    struct Frame {
+        std::uint32_t page;
+        bool commits;
+        std::streamoff at;  ///< Where its page lies in the log.
+    };
+
+    std::uint32_t pageSize = 0;
+    std::array<unsigned char, 8> salts{};
+    std::vector<Frame> frames;
+
+    /// None if the log has no sound header.
+    static std::optional<LogFrames> Read(std::ifstream& log) {
+        std::array<unsigned char, 32> header{};
+        if (!log.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+        const std::uint32_t magic = Word(header.data());
+        LogFrames read;
+        read.pageSize = Word(&header[8]);
+        if ((magic != 0x377f0682 && magic != 0x377f0683) || read.pageSize < 512 || read.pageSize > 65536) {
+            return std::nullopt;
+        }
+        LogSums sums{.bigEndian = magic == 0x377f0683};
+        sums.Add(header.data(), 24);
+        if (sums.first != Word(&header[24]) || sums.second != Word(&header[28])) return std::nullopt;
+        std::copy_n(&header[16], 8, read.salts.begin());
+        std::vector<unsigned char> frame(24 + read.pageSize);
+        for (std::streamoff at = 32;
+             log.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+             at += static_cast<std::streamoff>(frame.size())) {
+            if (!std::equal(read.salts.begin(), read.salts.end(), &frame[8])) break;
+            sums.Add(frame.data(), 8);
+            sums.Add(frame.data() + 24, read.pageSize);
+            if (sums.first != Word(&frame[16]) || sums.second != Word(&frame[20])) break;
+            read.frames.push_back({Word(frame.data()), Word(&frame[4]) != 0, at + 24});
+        }
+        log.clear();
+        return read;
+    }
+};
+
 /// True if the write-ahead log holds committed pages that differ from the file's own: saves that a reader of the
 /// file alone misses.
 bool LogIsAhead(const std::string& file) {
     const std::string logFile = file + "-wal";
     if (PrivateFiles::IsOdd(logFile) || PrivateFiles::IsOdd(file)) return false;
     std::ifstream log(logFile, std::ios::binary);
-    std::array<unsigned char, 32> header{};
-    if (!log.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
-    const std::uint32_t magic = Word(header.data());
-    const std::uint32_t pageSize = Word(&header[8]);
-    if ((magic != 0x377f0682 && magic != 0x377f0683) || pageSize < 512 || pageSize > 65536) return false;
-    LogSums sums{.bigEndian = magic == 0x377f0683};
-    sums.Add(header.data(), 24);
-    if (sums.first != Word(&header[24]) || sums.second != Word(&header[28])) return false;
+    const auto read = LogFrames::Read(log);
+    if (!read) return false;
     // Where the last committed form of each page lies in the log.
     std::map<std::uint32_t, std::streamoff> committed, pending;
-    std::vector<unsigned char> frame(24 + pageSize);
-    for (std::streamoff at = 32;
-         log.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
-         at += static_cast<std::streamoff>(frame.size())) {
-        if (Word(&frame[8]) != Word(&header[16]) || Word(&frame[12]) != Word(&header[20])) break;
-        sums.Add(frame.data(), 8);
-        sums.Add(frame.data() + 24, pageSize);
-        if (sums.first != Word(&frame[16]) || sums.second != Word(&frame[20])) break;
-        pending[Word(frame.data())] = at + 24;
-        if (Word(&frame[4]) == 0) continue;
+    for (const auto& frame : read->frames) {
+        pending[frame.page] = frame.at;
+        if (!frame.commits) continue;
         for (const auto& [page, place] : pending) committed[page] = place;
         pending.clear();
     }
-    log.clear();
     std::ifstream main(file, std::ios::binary);
-    std::vector<unsigned char> logged(pageSize), held(pageSize);
+    std::vector<unsigned char> logged(read->pageSize), held(read->pageSize);
+    const auto fill = [&](std::ifstream& from, std::vector<unsigned char>& into) {
+        const bool whole = static_cast<bool>(from.read(reinterpret_cast<char*>(into.data()), read->pageSize));
+        from.clear();
+        return whole;
+    };
     for (const auto& [page, place] : committed) {
         log.seekg(place);
-        main.seekg(static_cast<std::streamoff>(page - 1) * pageSize);
-        const auto read = [&](std::ifstream& from, std::vector<unsigned char>& into) {
-            return static_cast<bool>(from.read(reinterpret_cast<char*>(into.data()), pageSize));
-        };
-        if (!read(log, logged)) return false;
-        if (!read(main, held) || logged != held) return true;
-        main.clear();
+        main.seekg(static_cast<std::streamoff>(page - 1) * read->pageSize);
+        if (!fill(log, logged)) return false;
+        if (!fill(main, held) || logged != held) return true;
     }
     return false;
+}
+
+/// True if the log holds fewer sound frames than the index beside it counts, beyond those already in the file: saves
+/// deleted, cut off or damaged with the log. A kill leaves the index behind the log, never ahead of it.
+bool LogFallsShort(const std::string& file) {
+    const std::string index = file + "-shm";
+    const std::string logFile = file + "-wal";
+    if (PrivateFiles::IsOdd(index) || PrivateFiles::IsOdd(logFile)) return false;
+    // Two copies of the index's header, in this machine's byte order, then the count of frames in the file.
+    std::array<unsigned char, 100> head{};
+    std::ifstream shm(index, std::ios::binary);
+    if (!shm.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    const auto native = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, &head[at], sizeof value);
+        return value;
+    };
+    constexpr std::uint32_t version = 3007000;
+    if (native(0) != version || head[12] == 0 || !std::equal(&head[0], &head[48], &head[48])) return false;
+    const std::uint32_t counted = native(16);
+    if (counted <= native(96)) return false;
+    std::ifstream log(logFile, std::ios::binary);
+    const auto read = LogFrames::Read(log);
+    return !read || !std::equal(read->salts.begin(), read->salts.end(), &head[32]) || read->frames.size() < counted;
 }
 
 /// The settings file, open for saving.
@@ -371,12 +424,13 @@ struct SettingsStore::State {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (true) {
             try {
-                const bool logDamaged = !writer && !damaged && LogIsDamaged(file);
+                const bool logDamaged = !writer && !damaged && (LogIsDamaged(file) || LogFallsShort(file));
                 auto opened = std::make_unique<Writer>(file);
                 Values read = ReadAll(opened->database);
                 writer = std::move(opened);
                 if (logDamaged) {
-                    Log::Warning("{}-wal is damaged: the saves since the game last closed properly are lost", file);
+                    Log::Warning(
+                        "{}-wal is damaged or cut short: the saves since the game last closed properly are lost", file);
                     damaged = true;
                 }
                 return read;

@@ -301,7 +301,7 @@ TEST_F(SettingsStoreTest, AStoreThatHoldsLessThanItsCopyTakesWhatItLacksAndIsTol
     }
 }
 
-TEST_F(SettingsStoreTest, SavesLostWithTheLogAreTakenFromTheCopy) {
+TEST_F(SettingsStoreTest, SavesLostWithTheLogAreTakenFromTheCopyAndToldOfWithoutIt) {
     const fs::path log = file.string() + "-wal";
     const struct {
         const char* name;
@@ -313,28 +313,33 @@ TEST_F(SettingsStoreTest, SavesLostWithTheLogAreTakenFromTheCopy) {
         {"salt of the first frame", [&] { std::fstream(log).seekp(32 + 8) << "salt"; }},
     };
     for (const auto& [name, lose] : losses) {
-        SCOPED_TRACE(name);
-        fs::remove_all(folder);
-        const pid_t game = InAnotherProcess([&] {
-            SettingsStore store(folder);
-            // The first save keeps the copy.
-            store.SetInt("HighestNum", 14);
-            store.Save();
-            for (int level = 15; level <= 16; ++level) {
-                store.SetInt("HighestNum", level);
+        for (const bool copyKept : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, copyKept ? "with the copy" : "without it"));
+            fs::remove_all(folder);
+            const pid_t game = InAnotherProcess([&] {
+                SettingsStore store(folder);
+                // The first save keeps the copy.
+                store.SetInt("HighestNum", 14);
                 store.Save();
-            }
-            raise(SIGKILL);
-        });
-        waitpid(game, nullptr, 0);
-        ASSERT_GT(fs::file_size(log), 32 + 2 * (24 + 4096));
-        lose();
-        messages.clear();
+                for (int level = 15; level <= 16; ++level) {
+                    store.SetInt("HighestNum", level);
+                    store.Save();
+                }
+                raise(SIGKILL);
+            });
+            waitpid(game, nullptr, 0);
+            ASSERT_GT(fs::file_size(log), 32 + 2 * (24 + 4096));
+            if (!copyKept) fs::remove(folder / "settings.db.backup");
+            lose();
+            messages.clear();
 
-        const SettingsStore store(folder);
-        EXPECT_GE(store.GetInt("HighestNum"), 14);
-        EXPECT_TRUE(store.WasDamaged());
-        EXPECT_FALSE(messages.empty());
+            const SettingsStore store(folder);
+            if (copyKept) {
+                EXPECT_GE(store.GetInt("HighestNum"), 14);
+            }
+            EXPECT_TRUE(store.WasDamaged());
+            EXPECT_FALSE(messages.empty());
+        }
     }
 }
 
