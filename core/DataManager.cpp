@@ -2,7 +2,22 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Templates.h"
 
+bool OnlyGrows(std::string_view key) {
+    if (key == "HighestNum" || key == "PassLevelNum5" || key == "PassLevelNum10") return true;
+    for (const auto& [prefix, onlyGrows] : PerLevelKeys) {
+        const std::string_view start(prefix);
+        if (onlyGrows && key.size() > start.size() && key.starts_with(start) &&
+            key.find_first_not_of("0123456789", start.size()) == std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
+
+// Before any store opens: the game's tools open stores before the game, and every store keeps a copy.
+[[maybe_unused]] const bool progressRuled = (SettingsStore::FollowProgressRule(OnlyGrows), true);
 
 /// Writes the defaults of the stored settings on the first run, before anything reads them.
 class DataManager final : public Component {
@@ -13,7 +28,7 @@ class DataManager final : public Component {
         SettingsStore& store = Stored();
         if (store.HasKey("DataSave")) return;
         for (int position = 1; position <= LevelNum; ++position) {
-            for (const char* prefix : {"Tip", "NextLevel", "PassLevel", "TllumeLevel", "LookedAd", "Win"}) {
+            for (const auto& [prefix, onlyGrows] : PerLevelKeys) {
                 const std::string key = LevelKey(prefix, position);
                 if (!store.HasKey(key)) store.SetBool(key, false);
             }

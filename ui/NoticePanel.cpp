@@ -38,6 +38,34 @@ constexpr Translations Damaged{
     .tk = "Kayıtlı ilerleme bozulmuştu; okunabilen her şey korundu",
     .vt = "Tiến trình đã lưu bị hỏng; mọi phần đọc được đều được giữ lại"};
 
+// Said when nothing of the damaged file or its copy could be read, so the game starts at the first level.
+constexpr Translations Unreadable{.cn = "已保存的进度无法读取，\n游戏将重新开始",
+                                  .zh = "已儲存的進度無法讀取，\n遊戲將重新開始",
+                                  .en = "Saved progress could not be read; the game starts afresh",
+                                  .fr = "La progression enregistrée n'a pas pu être lue ; le jeu recommence à zéro",
+                                  .gm = "Der gespeicherte Fortschritt war nicht lesbar; das Spiel beginnt von vorn",
+                                  .in = "Progres yang tersimpan tidak dapat dibaca; permainan dimulai dari awal",
+                                  .ja = "保存された進行状況を読み取れませんでした。\n最初から始めます",
+                                  .ko = "저장된 진행 상황을 읽을 수 없었습니다. 처음부터 시작합니다",
+                                  .pt = "O progresso salvo não pôde ser lido; o jogo começa do zero",
+                                  .es = "No se pudo leer el progreso guardado; el juego empieza de nuevo",
+                                  .tk = "Kayıtlı ilerleme okunamadı; oyun baştan başlıyor",
+                                  .vt = "Không thể đọc tiến trình đã lưu; trò chơi bắt đầu lại từ đầu"};
+
+// Said in place of the saving notice when the saves that only the file's log holds could not be read either.
+constexpr Translations CannotReadNewer{.cn = "暂时无法读取较新的进度，\n也无法保存进度",
+                                       .zh = "暫時無法讀取較新的進度，\n也無法儲存進度",
+                                       .en = "Newer progress cannot be read or saved right now",
+                                       .fr = "La progression récente ne peut être ni lue ni enregistrée pour l'instant",
+                                       .gm = "Neuerer Fortschritt kann gerade weder gelesen noch gespeichert werden",
+                                       .in = "Progres terbaru tidak dapat dibaca atau disimpan saat ini",
+                                       .ja = "今は新しい進行状況を読み取れず、\n保存もできません",
+                                       .ko = "지금은 최신 진행 상황을 읽을 수도 저장할 수도 없습니다",
+                                       .pt = "Não é possível ler nem salvar o progresso mais recente agora",
+                                       .es = "Ahora no se puede leer ni guardar el progreso más reciente",
+                                       .tk = "Daha yeni ilerleme şu anda okunamıyor ve kaydedilemiyor",
+                                       .vt = "Hiện không thể đọc tiến trình mới hơn hay lưu tiến trình"};
+
 constexpr Translations BrokenFile{.cn = "游戏文件缺失或损坏：",
                                   .zh = "遊戲檔案遺失或損毀：",
                                   .en = "A file of the game is missing or damaged:",
@@ -105,11 +133,12 @@ void NoticePanel::OnUpdate(float) {
     // Told once in a run: later saves that fail too change nothing that the player can do.
     if (!toldOfSaving && Stored().CannotSave()) {
         toldOfSaving = true;
-        waiting.push_back({Translate(CannotSave), SavingSeconds, 1});
+        waiting.push_back(Stored().MissedNewer() ? Notice{Translate(CannotReadNewer), SavingSeconds, 2}
+                                                 : Notice{Translate(CannotSave), SavingSeconds, 1});
     }
     if (!toldOfDamage && Stored().WasDamaged()) {
         toldOfDamage = true;
-        waiting.push_back({Translate(Damaged), SavingSeconds, 2});
+        waiting.push_back({Translate(Stored().NothingRead() ? Unreadable : Damaged), SavingSeconds, 2});
     }
     for (const std::filesystem::path& file : BrokenFiles::Since(brokenTold)) {
         ++brokenTold;

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -24,36 +27,65 @@ namespace {
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value>;
 
-/// The player's progress: a level won, passed, skipped or paid for stays so, and the best level only rises. A save
-/// never lowers them, whoever wrote the file last, and a damaged file and its copy give the better of the two.
-bool OnlyGrows(const std::string& key) {
-    if (key == "HighestNum" || key == "PassLevelNum5" || key == "PassLevelNum10") return true;
-    for (const std::string_view prefix : {"Win", "PassLevel", "NextLevel", "Tip", "LookedAd"}) {
-        if (key.size() > prefix.size() && key.starts_with(prefix) &&
-            key.find_first_not_of("0123456789", prefix.size()) == std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+SettingsStore::ProgressRule progressRule = nullptr;
+
+/// The player's progress, as the game names it: a save never lowers it, whoever wrote the file last, and a damaged
+/// file and its copy give the better of the two.
+bool IsProgress(const std::string& key) { return progressRule && progressRule(key); }
+
+int Bounded(std::int64_t number) {
+    return static_cast<int>(std::clamp<std::int64_t>(number, -SettingsStore::Largest, SettingsStore::Largest));
 }
 
-/// Whether `stored` is further on than `held`, for a key that only grows.
+/// The whole number that a value holds, also as text, as other tools and older versions may have left it.
+std::optional<int> Number(const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return Bounded(*number);
+    std::string_view text = std::get<std::string>(value);
+    const auto space = text.find_first_not_of(" \t\n\r");
+    if (space == std::string_view::npos) return std::nullopt;
+    text = text.substr(space, text.find_last_not_of(" \t\n\r") - space + 1);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size() || error == std::errc::invalid_argument) return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? -SettingsStore::Largest : SettingsStore::Largest;
+    return Bounded(number);
+}
+
+bool Yes(const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return text && sqlite3_stricmp(text->c_str(), "True") == 0;
+}
+
+/// Whether `stored` is further on than `held`, for a key that only grows. A number is further on than a text that is
+/// neither a number nor "True", which only damage leaves.
 bool Further(const Value& stored, const Value& held) {
-    const int* storedNumber = std::get_if<int>(&stored);
-    const int* heldNumber = std::get_if<int>(&held);
+    const auto storedNumber = Number(stored);
+    const auto heldNumber = Number(held);
     if (storedNumber && heldNumber) return *storedNumber > *heldNumber;
-    const auto yes = [](const Value& value) {
-        const std::string* text = std::get_if<std::string>(&value);
-        return text && sqlite3_stricmp(text->c_str(), "True") == 0;
-    };
-    return yes(stored) && !yes(held);
+    if (Yes(stored)) return !Yes(held);
+    return storedNumber && !Yes(held);
 }
 
-/// `newer` over `older`, but for progress the further of the two.
-void Merge(Values& older, const Values& newer) {
+/// A whole number, "True" or "False", or another text: damage that turns a value from one into another shows.
+int KindOf(const Value& value) {
+    if (Number(value)) return 0;
+    const std::string* text = std::get_if<std::string>(&value);
+    return Yes(value) || sqlite3_stricmp(text->c_str(), "False") == 0 ? 1 : 2;
+}
+
+/// `newer` over `older`, but for progress the further of the two. For the rest, a value of `newer` that may be
+/// garbled, by standing among `unsure` or by being of another kind than `older`'s, leaves `older`'s.
+void Merge(Values& older, const Values& newer, const std::set<std::string>& unsure = {}) {
     for (const auto& [key, value] : newer) {
         const auto found = older.find(key);
-        if (found == older.end() || !OnlyGrows(key) || !Further(found->second, value)) older[key] = value;
+        if (found == older.end()) {
+            older.emplace(key, value);
+        } else if (IsProgress(key) ? !Further(found->second, value)
+                                   : !unsure.contains(key) && KindOf(found->second) == KindOf(value)) {
+            found->second = value;
+        }
     }
 }
 
@@ -63,6 +95,19 @@ constexpr auto OpenPatience = std::chrono::milliseconds(3000);
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+/// Integers within the bounds that the game counts in, reals as the whole number towards zero, the rest as text.
+Value ColumnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            return Bounded(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT:
+            return Bounded(static_cast<std::int64_t>(std::clamp(
+                sqlite3_column_double(row, column), -2.0 * SettingsStore::Largest, 2.0 * SettingsStore::Largest)));
+        default:
+            return ColumnText(row, column);
+    }
 }
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -75,9 +120,8 @@ bool ReadRows(Database& database, const char* order, Values& values, std::option
     try {
         const auto row = database.Prepare(order);
         while (database.Step(row)) {
-            const bool integer = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
             last = ColumnText(row.get(), 0);
-            values[*last] = integer ? Value(sqlite3_column_int(row.get(), 1)) : ColumnText(row.get(), 1);
+            values[*last] = ColumnValue(row.get(), 1);
         }
         return true;
     } catch (const DatabaseError& error) {
@@ -124,6 +168,15 @@ struct Salvage {
         }
     }
 
+    /// The rows beside the damage, whose values may be damaged themselves.
+    std::set<std::string> Unsure() const {
+        std::set<std::string> unsure;
+        for (const auto& key : {lostAfter, lostBefore}) {
+            if (key && !complete) unsure.insert(*key);
+        }
+        return unsure;
+    }
+
     std::string Lost() const {
         if (complete) return "nothing was lost";
         if (values.empty()) return "none of its settings could be read";
@@ -136,6 +189,27 @@ struct Salvage {
     }
 };
 
+std::uint32_t Word(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// The running sums of a write-ahead log, over pairs of words read in the order that its magic number names.
+struct LogSums {
+    bool bigEndian = true;
+    std::uint32_t first = 0, second = 0;
+
+    void Add(const unsigned char* bytes, std::size_t size) {
+        for (std::size_t at = 0; at + 8 <= size; at += 8) {
+            const auto read = [&](std::size_t offset) {
+                const std::uint32_t value = Word(bytes + at + offset);
+                return bigEndian ? value : __builtin_bswap32(value);
+            };
+            first += read(0) + second;
+            second += read(4) + first;
+        }
+    }
+};
+
 /// True if the write-ahead log holds saves that SQLite will drop as damaged: it reads a log only up to its first bad
 /// frame, and says nothing of those beyond.
 bool LogIsDamaged(const std::string& file) {
@@ -145,40 +219,122 @@ bool LogIsDamaged(const std::string& file) {
     std::ifstream log(opened.Reopenable(), std::ios::binary);
     std::array<unsigned char, 32> header{};
     if (!log.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
-    const auto word = [](const unsigned char* bytes) {
-        return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-    };
-    const std::uint32_t magic = word(header.data());
+    const std::uint32_t magic = Word(header.data());
     if (magic != 0x377f0682 && magic != 0x377f0683) return true;
-    // The sums run over pairs of words, read in the order that the magic number names.
-    const bool bigEndian = magic == 0x377f0683;
-    std::uint32_t first = 0, second = 0;
-    const auto sum = [&](const unsigned char* bytes, std::size_t size) {
-        for (std::size_t at = 0; at + 8 <= size; at += 8) {
-            const auto read = [&](std::size_t offset) {
-                const std::uint32_t value = word(bytes + at + offset);
-                return bigEndian ? value : __builtin_bswap32(value);
-            };
-            first += read(0) + second;
-            second += read(4) + first;
-        }
-    };
-    sum(header.data(), 24);
-    if (first != word(&header[24]) || second != word(&header[28])) return true;
-    const std::uint32_t pageSize = word(&header[8]);
+    LogSums sums{.bigEndian = magic == 0x377f0683};
+    sums.Add(header.data(), 24);
+    if (sums.first != Word(&header[24]) || sums.second != Word(&header[28])) return true;
+    const std::uint32_t pageSize = Word(&header[8]);
     if (pageSize < 512 || pageSize > 65536) return true;
     std::vector<unsigned char> frame(24 + pageSize);
     bool bad = false;
     while (log.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
         // A frame of an earlier log, left behind when the log started again, ends this one.
-        if (word(&frame[8]) != word(&header[16]) || word(&frame[12]) != word(&header[20])) return false;
+        if (Word(&frame[8]) != Word(&header[16]) || Word(&frame[12]) != Word(&header[20])) return false;
         // A kill between writing a frame's header and its page spoils only the last frame; one further on is damage.
         if (bad) return true;
-        sum(frame.data(), 8);
-        sum(frame.data() + 24, pageSize);
-        bad = first != word(&frame[16]) || second != word(&frame[20]);
+        sums.Add(frame.data(), 8);
+        sums.Add(frame.data() + 24, pageSize);
+        bad = sums.first != Word(&frame[16]) || sums.second != Word(&frame[20]);
     }
     return false;
+}
+
+/// The sound frames at the start of a write-ahead log: those of this log whose sums hold.
+struct LogFrames {
+    struct Frame {
+        std::uint32_t page;
+        bool commits;
+        std::streamoff at;  ///< Where its page lies in the log.
+    };
+
+    std::uint32_t pageSize = 0;
+    std::array<unsigned char, 8> salts{};
+    std::vector<Frame> frames;
+
+    /// None if the log has no sound header.
+    static std::optional<LogFrames> Read(std::ifstream& log) {
+        std::array<unsigned char, 32> header{};
+        if (!log.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+        const std::uint32_t magic = Word(header.data());
+        LogFrames read;
+        read.pageSize = Word(&header[8]);
+        if ((magic != 0x377f0682 && magic != 0x377f0683) || read.pageSize < 512 || read.pageSize > 65536) {
+            return std::nullopt;
+        }
+        LogSums sums{.bigEndian = magic == 0x377f0683};
+        sums.Add(header.data(), 24);
+        if (sums.first != Word(&header[24]) || sums.second != Word(&header[28])) return std::nullopt;
+        std::copy_n(&header[16], 8, read.salts.begin());
+        std::vector<unsigned char> frame(24 + read.pageSize);
+        for (std::streamoff at = 32;
+             log.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+             at += static_cast<std::streamoff>(frame.size())) {
+            if (!std::equal(read.salts.begin(), read.salts.end(), &frame[8])) break;
+            sums.Add(frame.data(), 8);
+            sums.Add(frame.data() + 24, read.pageSize);
+            if (sums.first != Word(&frame[16]) || sums.second != Word(&frame[20])) break;
+            read.frames.push_back({Word(frame.data()), Word(&frame[4]) != 0, at + 24});
+        }
+        log.clear();
+        return read;
+    }
+};
+
+/// True if the write-ahead log holds committed pages that differ from the file's own: saves that a reader of the
+/// file alone misses.
+bool LogIsAhead(const std::string& file) {
+    const std::string logFile = file + "-wal";
+    if (PrivateFiles::IsOdd(logFile) || PrivateFiles::IsOdd(file)) return false;
+    std::ifstream log(logFile, std::ios::binary);
+    const auto read = LogFrames::Read(log);
+    if (!read) return false;
+    // Where the last committed form of each page lies in the log.
+    std::map<std::uint32_t, std::streamoff> committed, pending;
+    for (const auto& frame : read->frames) {
+        pending[frame.page] = frame.at;
+        if (!frame.commits) continue;
+        for (const auto& [page, place] : pending) committed[page] = place;
+        pending.clear();
+    }
+    std::ifstream main(file, std::ios::binary);
+    std::vector<unsigned char> logged(read->pageSize), held(read->pageSize);
+    const auto fill = [&](std::ifstream& from, std::vector<unsigned char>& into) {
+        const bool whole = static_cast<bool>(from.read(reinterpret_cast<char*>(into.data()), read->pageSize));
+        from.clear();
+        return whole;
+    };
+    for (const auto& [page, place] : committed) {
+        log.seekg(place);
+        main.seekg(static_cast<std::streamoff>(page - 1) * read->pageSize);
+        if (!fill(log, logged)) return false;
+        if (!fill(main, held) || logged != held) return true;
+    }
+    return false;
+}
+
+/// True if the log holds fewer sound frames than the index beside it counts, beyond those already in the file: saves
+/// deleted, cut off or damaged with the log. A kill leaves the index behind the log, never ahead of it.
+bool LogFallsShort(const std::string& file) {
+    const std::string index = file + "-shm";
+    const std::string logFile = file + "-wal";
+    if (PrivateFiles::IsOdd(index) || PrivateFiles::IsOdd(logFile)) return false;
+    // Two copies of the index's header, in this machine's byte order, then the count of frames in the file.
+    std::array<unsigned char, 100> head{};
+    std::ifstream shm(index, std::ios::binary);
+    if (!shm.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    const auto native = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, &head[at], sizeof value);
+        return value;
+    };
+    constexpr std::uint32_t version = 3007000;
+    if (native(0) != version || head[12] == 0 || !std::equal(&head[0], &head[48], &head[48])) return false;
+    const std::uint32_t counted = native(16);
+    if (counted <= native(96)) return false;
+    std::ifstream log(logFile, std::ios::binary);
+    const auto read = LogFrames::Read(log);
+    return !read || !std::equal(read->salts.begin(), read->salts.end(), &head[32]) || read->frames.size() < counted;
 }
 
 /// The settings file, open for saving.
@@ -238,7 +394,7 @@ struct Writer {
         database.Step(begin);
         for (const std::string& key : keys) {
             Value& value = values.at(key);
-            if (OnlyGrows(key) && Stored(key, value)) continue;
+            if (IsProgress(key) && Stored(key, value)) continue;
             BindText(put.get(), 1, key);
             if (const int* number = std::get_if<int>(&value)) {
                 sqlite3_bind_int(put.get(), 2, *number);
@@ -255,8 +411,7 @@ struct Writer {
         BindText(get.get(), 1, key);
         std::optional<Value> stored;
         if (database.Step(get)) {
-            stored = sqlite3_column_type(get.get(), 0) == SQLITE_INTEGER ? Value(sqlite3_column_int(get.get(), 0))
-                                                                         : ColumnText(get.get(), 0);
+            stored = ColumnValue(get.get(), 0);
             database.Step(get);
         }
         if (!stored || !Further(*stored, value)) return false;
@@ -281,6 +436,8 @@ struct SettingsStore::State {
     bool warned = false;
     bool failing = false;
     bool damaged = false;
+    bool nothingRead = false;
+    bool missedNewer = false;
     bool copied = false;
 
     /// Opens the file for saving and returns what it holds.
@@ -289,12 +446,13 @@ struct SettingsStore::State {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (true) {
             try {
-                const bool logDamaged = !writer && !damaged && LogIsDamaged(file);
+                const bool logDamaged = !writer && !damaged && (LogIsDamaged(file) || LogFallsShort(file));
                 auto opened = std::make_unique<Writer>(file);
                 Values read = ReadAll(opened->database);
                 writer = std::move(opened);
                 if (logDamaged) {
-                    Log::Warning("{}-wal is damaged: the saves since the game last closed properly are lost", file);
+                    Log::Warning(
+                        "{}-wal is damaged or cut short: the saves since the game last closed properly are lost", file);
                     damaged = true;
                 }
                 return read;
@@ -310,7 +468,7 @@ struct SettingsStore::State {
     Values OpenOrStartFresh(std::chrono::milliseconds patience) {
         std::string damage = "it is not a regular file";
         try {
-            if (!PrivateFiles::IsOdd(file)) return Open(patience);
+            if (!PrivateFiles::IsOdd(file)) return TakeFromCopy(Open(patience));
         } catch (const DatabaseError& error) {
             if (error.kind != DatabaseError::Kind::Damaged) throw;
             damage = error.what();
@@ -318,7 +476,7 @@ struct SettingsStore::State {
         const Salvage salvage(file, Database::Access::ReadWrite);
         Values kept = ReadWithoutWriting(Copy());
         const std::size_t fromCopy = kept.size();
-        Merge(kept, salvage.values);
+        Merge(kept, salvage.values, salvage.Unsure());
         const auto aside = SetAside();
         if (!aside) throw DatabaseError(DatabaseError::Kind::Damaged, damage);
         Log::Warning(
@@ -326,9 +484,28 @@ struct SettingsStore::State {
             "the copy of the last good file gave {4} settings",
             file, damage, *aside, salvage.Lost(), fromCopy);
         damaged = true;
+        nothingRead = kept.empty();
         Open(patience);
         for (const auto& [key, value] : kept) unsaved.insert(key);
         return kept;
+    }
+
+    /// A file that was deleted, emptied or lost saves with its write-ahead log holds less than the copy: it takes
+    /// what it lacks, and for progress the further of the two. Such rows are saved before the copy is kept again.
+    Values TakeFromCopy(Values read) {
+        int missing = 0, behind = 0;
+        for (auto& [key, value] : ReadWithoutWriting(Copy())) {
+            const auto found = read.find(key);
+            if (found != read.end() && !(IsProgress(key) && Further(value, found->second))) continue;
+            ++(found == read.end() ? missing : behind);
+            unsaved.insert(key);
+            read.insert_or_assign(key, std::move(value));
+        }
+        if (missing + behind == 0) return read;
+        Log::Warning("{} held less than its copy {}: {} settings missing and {} of progress behind are taken from it",
+                     file, Copy(), missing, behind);
+        damaged = true;
+        return read;
     }
 
     /// After a start that could not open the file for saving, each save tries again, and then writes everything.
@@ -414,6 +591,10 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::m
         // The file may be damaged too, with nowhere to set it aside.
         state->values = State::ReadWithoutWriting(state->Copy());
         Merge(state->values, State::ReadWithoutWriting(state->file));
+        // Reading without writing leaves out the log, such as after a kill on a disk that is now read-only.
+        state->missedNewer = LogIsAhead(state->file);
+        if (state->missedNewer)
+            Log::Warning("{}-wal holds saves that cannot be read while the file cannot be written", state->file);
     }
 }
 
@@ -424,9 +605,12 @@ SettingsStore::~SettingsStore() {
 
 bool SettingsStore::HasKey(const std::string& key) const { return state->values.contains(key); }
 
+void SettingsStore::FollowProgressRule(ProgressRule rule) { progressRule = rule; }
+
 int SettingsStore::GetInt(const std::string& key, int fallback) const {
-    const int* value = state->Find<int>(key);
-    return value ? *value : fallback;
+    const auto found = state->values.find(key);
+    const auto number = found == state->values.end() ? std::nullopt : Number(found->second);
+    return number.value_or(fallback);
 }
 
 std::string SettingsStore::GetString(const std::string& key) const {
@@ -447,6 +631,10 @@ void SettingsStore::SetBool(const std::string& key, bool value) { SetString(key,
 bool SettingsStore::CannotSave() const { return state->failing; }
 
 bool SettingsStore::WasDamaged() const { return state->damaged; }
+
+bool SettingsStore::NothingRead() const { return state->nothingRead; }
+
+bool SettingsStore::MissedNewer() const { return state->missedNewer; }
 
 void SettingsStore::Save() {
     try {

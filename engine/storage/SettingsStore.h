@@ -3,19 +3,30 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 /// Integers and strings that survive a restart. Reads and writes are in memory; `Save` makes them last.
 class SettingsStore {
 public:
+    /// Tells the keys that only grow, the player's progress, from the rest.
+    using ProgressRule = bool (*)(std::string_view key);
+    /// The rule of every store, set once by the game before its first store opens. Without one no key only grows.
+    static void FollowProgressRule(ProgressRule rule);
+
+    /// Stored numbers read within this, so that counting on from them cannot overflow.
+    static constexpr int Largest = 1'000'000'000;
+
     /// Never fails. A damaged file is set aside, and every row that can still be read of it or of the copy kept of
-    /// the last good file goes into a new one. A folder that cannot be written keeps everything in memory, and each
-    /// save tries it again. Folders made here are the player's alone, as is the file.
+    /// the last good file goes into a new one. Whatever the copy holds that the file lacks, or holds less far on for
+    /// progress, is carried into the file too, as when the file was deleted or emptied. A folder that cannot be
+    /// written keeps everything in memory, and each save tries it again. Folders made here are the player's alone, as
+    /// is the file.
     explicit SettingsStore(const std::filesystem::path& folder);
     /// Saves, and keeps a copy of the file for when it is damaged.
     ~SettingsStore();
 
     bool HasKey(const std::string& key) const;
-    /// `fallback` when the key is missing or holds a string.
+    /// `fallback` when the key is missing or holds a string that is not a whole number. Within ±`Largest`.
     int GetInt(const std::string& key, int fallback = 0) const;
     /// Empty when the key is missing or holds an integer.
     std::string GetString(const std::string& key) const;
@@ -32,8 +43,13 @@ public:
     void Save();
     /// The last save, or the opening of the file, failed: progress is kept in memory only, for now.
     bool CannotSave() const;
-    /// Opening found the file or its write-ahead log damaged: some progress may have been lost.
+    /// Opening found the file or its write-ahead log damaged, or the file held less than its copy: some progress may
+    /// have been lost.
     bool WasDamaged() const;
+    /// Opening found the file damaged, and neither it nor its copy gave anything: the game starts afresh.
+    bool NothingRead() const;
+    /// The file could not be opened for saving, and its write-ahead log holds saves that reading without it missed.
+    bool MissedNewer() const;
 
 private:
     struct State;

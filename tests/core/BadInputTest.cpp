@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(BadInputTest, AnyStoredPositionLeadsToALevelAndOn) {
-    for (const auto& [stored, position] : {std::pair(0, 1), {INT_MIN, 1}, {107, 2}, {210, 105}, {INT_MAX, 22}}) {
+    // INT_MAX reads as SettingsStore::Largest.
+    for (const auto& [stored, position] : {std::pair(0, 1), {INT_MIN, 1}, {107, 2}, {210, 105}, {INT_MAX, 55}}) {
         stage.game.reset();
         Saved().SetInt("LevelNum", stored);
         Saved().SetString("Win1", "perhaps");

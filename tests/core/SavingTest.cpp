@@ -1,7 +1,17 @@
-#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <fstream>
+#include <limits>
+
+#include "core/LevelKey.h"
 #include "engine/canvas/Text.h"
 #include "tests/support/GameTest.h"
+#include "ui/MainPanel.h"
+#include "ui/TrickInterfacePanel.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -73,6 +83,111 @@ TEST_F(GameTest, ADamagedStoreIsToldOfOnceAndItsProgressKept) {
     EXPECT_EQ(LevelManager::LevelNumber(), 3);
     EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
     EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+}
+
+TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
+    const fs::path file = stage.options.engine.dataFolder / "settings.db";
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"deleted", [&] { fs::remove(file); }},
+        {"emptied", [&] { fs::resize_file(file, 0); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        LaunchAt(1);
+        LevelManager::Instance->NextLevel();
+        LevelManager::Instance->NextLevel();
+        stage.game.reset();
+        lose();
+
+        stage.Launch();
+        ASSERT_TRUE(stage.Find("NoticeCard"));
+        EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+                  "Saved progress was damaged; all that could be read is kept");
+        EXPECT_EQ(LevelManager::LevelNumber(), 3);
+        EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
+        stage.game.reset();
+        stage.Launch();
+        EXPECT_FALSE(stage.Find("NoticeCard")) << "told once";
+        stage.game.reset();
+    }
+}
+
+TEST_F(GameTest, ADamagedStoreOfWhichNothingCouldBeReadSaysTheGameStartsAfresh) {
+    stage.Launch();
+    LevelManager::Instance->NextLevel();
+    stage.game.reset();
+    const fs::path file = stage.options.engine.dataFolder / "settings.db";
+    fs::remove(file.string() + ".backup");
+    std::ofstream(file) << std::string(5000, 'x');
+
+    stage.Launch();
+    ASSERT_TRUE(stage.Find("NoticeCard"));
+    EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+              "Saved progress could not be read; the game starts afresh");
+    EXPECT_EQ(LevelManager::LevelNumber(), 1);
+}
+
+TEST_F(GameTest, SavesInTheLogThatCannotBeReadAreToldOf) {
+    const fs::path folder = stage.options.engine.dataFolder;
+    // A game killed before its log reached the file.
+    if (const pid_t game = fork(); game == 0) {
+        SettingsStore store(folder);
+        for (int level = 2; level <= 4; ++level) {
+            store.SetInt("LevelNum", level);
+            store.Save();
+        }
+        raise(SIGKILL);
+    } else {
+        waitpid(game, nullptr, 0);
+    }
+    // A disk that takes no write cannot take the log's saves into the file, and cannot be read with them.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    stage.Launch();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    ASSERT_TRUE(stage.Find("NoticeCard"));
+    EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+              "Newer progress cannot be read or saved right now");
+}
+
+TEST_F(GameTest, StoredCountersAtTheEndsOfTheirRangeCountOn) {
+    {
+        SettingsStore store(stage.options.engine.dataFolder);
+        for (const char* key : {"tipsnum", "WatchVideoNum", "InterstitialCount", "TrickLevel", "All_AD"}) {
+            store.SetInt(key, std::numeric_limits<int>::max());
+        }
+    }
+    LaunchAt(5);
+    stage.Find("MainPanel").Get<MainPanel>()->EarnTip();
+    MainPanel::CountWatchedVideo();
+    LevelManager::Instance->ShowInterstitialAfterWin();
+    TrickInterfacePanel::HighLevel();
+    stage.Run(1);
+    for (const char* key : {"tipsnum", "WatchVideoNum", "InterstitialCount", "TrickLevel"}) {
+        EXPECT_EQ(Saved().GetInt(key), SettingsStore::Largest) << key << " stays as far on as the game counts";
+    }
+    EXPECT_GT(Saved().GetInt("All_AD"), 0);
+
+    stage.game.reset();
+    SettingsStore(stage.options.engine.dataFolder).SetInt("TrickLevel", std::numeric_limits<int>::min());
+    stage.Launch();
+    UIManager::Instance->ShowPanel<TrickInterfacePanel>();
+    stage.Run(1);
+    EXPECT_TRUE(stage.Find("TrickInterfacePanel"));
+}
+
+TEST(ProgressTest, OnlyTheGamesProgressOnlyGrows) {
+    const std::pair<std::string_view, bool> keys[] = {
+        {"HighestNum", true},    {"PassLevelNum5", true},  {"PassLevelNum10", true}, {"Win12", true},
+        {"Tip1", true},          {"NextLevel105", true},   {"PassLevel3", true},     {"LookedAd101", true},
+        {"TllumeLevel3", false}, {"RestartLevel3", false}, {"LevelNum", false},      {"tipsnum", false},
+        {"Win", false},          {"Win1a", false},         {"PassLevelNum7", false}, {"Winner", false},
+    };
+    for (const auto& [key, grows] : keys) EXPECT_EQ(OnlyGrows(key), grows) << key;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ using testing::HasSubstr;
 [[noreturn]] void PlayUntilKilled(Stage& stage, int report) try {
     stage.faults.adLoad = true;
     stage.Launch();
+    // A kill damages nothing, so a card that says otherwise would be false.
+    if (Stored().WasDamaged()) _exit(1);
     const auto swipe = [&](const char* name, Vec2 distance) {
         const Vec2 start = Place(stage, name).PixelsToPress();
         stage.device.Press(0, start);

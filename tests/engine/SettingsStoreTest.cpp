@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -125,7 +126,7 @@ TEST_F(SettingsStoreTest, ValuesKeepTheirTypesAcrossARestart) {
     const SettingsStore store(folder);
     EXPECT_EQ(store.GetInt("number"), -7);
     EXPECT_EQ(store.GetString("number"), "");
-    EXPECT_EQ(store.GetInt("digits", 5), 5);
+    EXPECT_EQ(store.GetInt("digits", 5), 12) << "as another tool may have left it";
     EXPECT_EQ(store.GetString("digits"), "12");
     EXPECT_EQ(store.GetString(awkward), awkward);
     EXPECT_TRUE(store.GetBool("yes"));
@@ -155,11 +156,17 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarriedOver) 
             if (!copyKept) fs::remove(folder / "settings.db.backup");
             damage();
             messages.clear();
-            SettingsStore(folder).SetInt("new", 1);
+            bool nothingRead = false;
+            {
+                SettingsStore opened(folder);
+                opened.SetInt("new", 1);
+                nothingRead = opened.NothingRead();
+            }
 
             const SettingsStore store(folder);
             int carried = 0;
             for (int i = 0; i < Many; ++i) carried += store.HasKey("old" + std::to_string(i)) ? 1 : 0;
+            EXPECT_EQ(nothingRead, carried == 0);
             EXPECT_GE(carried, copyKept ? Many : fewestCarried);
             EXPECT_TRUE(store.HasKey("new"));
             EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
@@ -227,6 +234,183 @@ TEST_F(SettingsStoreTest, ADamagedFileAndItsCopyGiveTheFurtherProgressAndTheNewe
         EXPECT_TRUE(store.GetBool("Win14"));
     }
     EXPECT_EQ(store.GetInt("LevelNum"), 1) << "the file is newer than its copy";
+}
+
+TEST_F(SettingsStoreTest, AStoreThatHoldsLessThanItsCopyTakesWhatItLacksAndIsToldOf) {
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+    } losses[] = {
+        {"deleted", [&] { fs::remove(file); }},
+        {"cut to 0 bytes", [&] { fs::resize_file(file, 0); }},
+        {"cut to 1 byte", [&] { fs::resize_file(file, 1); }},
+        {"a dangling link", [&] { fs::remove(file), fs::create_symlink(folder / "gone", file); }},
+        {"set aside without a new one", [&] { fs::rename(file, folder / "settings.db.damaged"); }},
+        // Damage that SQLite's checks pass.
+        {"progress renamed",
+         [&] {
+             Database(file, Database::Access::ReadWrite)
+                 .Execute("UPDATE settings SET key = 'HighestNun' WHERE key = 'HighestNum'");
+         }},
+        {"progress garbled",
+         [&] {
+             Database(file, Database::Access::ReadWrite)
+                 .Execute(
+                     "UPDATE settings SET value = X'0d01' WHERE key = 'HighestNum';"
+                     "UPDATE settings SET value = 'Trve' WHERE key = 'Win12'");
+         }},
+        {"progress lowered",
+         [&] {
+             Database(file, Database::Access::ReadWrite)
+                 .Execute(
+                     "UPDATE settings SET value = 1 WHERE key = 'HighestNum';"
+                     "UPDATE settings SET value = 'False' WHERE key = 'Win12'");
+         }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        {
+            SettingsStore store(folder);
+            store.SetInt("HighestNum", 13);
+            store.SetBool("Win12", true);
+            store.SetInt("tipsnum", 4);
+        }
+        lose();
+        messages.clear();
+        {
+            SettingsStore store(folder);
+            EXPECT_TRUE(store.WasDamaged());
+            EXPECT_FALSE(store.NothingRead());
+            EXPECT_EQ(store.GetInt("HighestNum"), 13);
+            EXPECT_TRUE(store.GetBool("Win12"));
+            store.SetInt("LevelNum", 2);
+        }
+        EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("held less than its copy")));
+        Database copy(file.string() + ".backup", Database::Access::ReadOnly);
+        const auto row = copy.Prepare("SELECT value FROM settings WHERE key = 'HighestNum'");
+        ASSERT_TRUE(copy.Step(row));
+        EXPECT_EQ(sqlite3_column_int(row.get(), 0), 13) << "the copy is never lowered";
+
+        messages.clear();
+        const SettingsStore again(folder);
+        EXPECT_FALSE(again.WasDamaged()) << "told once";
+        EXPECT_EQ(again.GetInt("HighestNum"), 13);
+        EXPECT_EQ(again.GetInt("tipsnum"), 4);
+        EXPECT_EQ(again.GetInt("LevelNum"), 2);
+        EXPECT_THAT(messages, testing::IsEmpty());
+    }
+}
+
+TEST_F(SettingsStoreTest, SavesLostWithTheLogAreTakenFromTheCopyAndToldOfWithoutIt) {
+    const fs::path log = file.string() + "-wal";
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+    } losses[] = {
+        {"deleted", [&] { fs::remove(log); }},
+        {"truncated", [&] { fs::resize_file(log, 32 + 24 + 1000); }},
+        {"first frame damaged", [&] { std::fstream(log).seekp(32 + 24 + 100) << "damage"; }},
+        {"salt of the first frame", [&] { std::fstream(log).seekp(32 + 8) << "salt"; }},
+    };
+    for (const auto& [name, lose] : losses) {
+        for (const bool copyKept : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, copyKept ? "with the copy" : "without it"));
+            fs::remove_all(folder);
+            const pid_t game = InAnotherProcess([&] {
+                SettingsStore store(folder);
+                // The first save keeps the copy.
+                store.SetInt("HighestNum", 14);
+                store.Save();
+                for (int level = 15; level <= 16; ++level) {
+                    store.SetInt("HighestNum", level);
+                    store.Save();
+                }
+                raise(SIGKILL);
+            });
+            waitpid(game, nullptr, 0);
+            ASSERT_GT(fs::file_size(log), 32 + 2 * (24 + 4096));
+            if (!copyKept) fs::remove(folder / "settings.db.backup");
+            lose();
+            messages.clear();
+
+            const SettingsStore store(folder);
+            if (copyKept) {
+                EXPECT_GE(store.GetInt("HighestNum"), 14);
+            }
+            EXPECT_TRUE(store.WasDamaged());
+            EXPECT_FALSE(messages.empty());
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, StoredNumbersReadAsTheyWereLeftWithinTheGamesRange) {
+    constexpr int largest = SettingsStore::Largest;
+    const std::pair<const char*, int> cases[] = {
+        {"'13'", 13},
+        {"' 13 '", 13},
+        {"'+7'", 7},
+        {"'-3'", -3},
+        {"13.9", 13},
+        {"2147483647", largest},
+        {"-2147483648", -largest},
+        {"9223372036854775807", largest},
+        {"'99999999999999999999999'", largest},
+        {"'-99999999999999999999999'", -largest},
+        {"'13x'", -1},
+        {"'True'", -1},
+        {"''", -1},
+        {"NULL", -1},
+    };
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        fs::remove_all(folder);
+        SettingsStore(folder).Save();
+        Database(file, Database::Access::ReadWrite)
+            .Execute(fmt::format("INSERT INTO settings VALUES ('counter', {})", stored).c_str());
+        EXPECT_EQ(SettingsStore(folder).GetInt("counter", -1), read);
+    }
+    SettingsStore store(folder);
+    store.SetInt("counter", std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("counter"), largest) << "as a script may set it";
+}
+
+TEST_F(SettingsStoreTest, ProgressStoredAsTextIsComparedAsANumber) {
+    SettingsStore(folder).Save();
+    Database(file, Database::Access::ReadWrite).Execute("INSERT INTO settings VALUES ('HighestNum', '13')");
+    {
+        SettingsStore store(folder);
+        EXPECT_EQ(store.GetInt("HighestNum"), 13);
+        store.SetInt("HighestNum", 9);
+        store.Save();
+        EXPECT_EQ(store.GetInt("HighestNum"), 13) << "memory catches up with the file";
+    }
+    EXPECT_EQ(SettingsStore(folder).GetInt("HighestNum"), 13);
+    {
+        SettingsStore store(folder);
+        store.SetInt("HighestNum", 14);
+    }
+    EXPECT_EQ(SettingsStore(folder).GetInt("HighestNum"), 14);
+}
+
+TEST_F(SettingsStoreTest, ARowOfADamagedFileThatMayBeGarbledLeavesTheCopysValue) {
+    {
+        SettingsStore store(folder);
+        store.SetInt("LevelNum", 4);
+        store.SetBool("Sound", true);
+        for (int i = 0; i < Many; ++i) store.SetInt("old" + std::to_string(i), i);
+    }
+    // Garbled values, then damage that SQLite finds.
+    Database(file, Database::Access::ReadWrite)
+        .Execute(
+            "UPDATE settings SET value = 'L\x01' WHERE key = 'LevelNum'; UPDATE settings SET value = 7 WHERE key = "
+            "'Sound'; UPDATE settings SET value = 5 WHERE key = 'old3'");
+    fs::resize_file(file, fs::file_size(file) - 4096);
+    const SettingsStore store(folder);
+    ASSERT_TRUE(store.WasDamaged());
+    EXPECT_EQ(store.GetInt("LevelNum"), 4);
+    EXPECT_TRUE(store.GetBool("Sound"));
+    EXPECT_EQ(store.GetInt("old3"), 5) << "a clean value of the file is newer than the copy's";
 }
 
 TEST_F(SettingsStoreTest, ASecondDamageKeepsTheFirstDamagedFile) {
@@ -464,6 +648,7 @@ TEST_F(SettingsStoreTest, AFileThatCouldNotBeWrittenSavesAgainOnceItCan) {
             store.SetInt("LevelNum", 6);
             store.Save();
             if (!store.CannotSave()) return "a read-only file took a save";
+            if (store.MissedNewer()) return "a file closed properly was said to hold more in its log";
             chmod(file.c_str(), 0600);
             store.SetInt("LevelNum", 7);
             store.Save();
@@ -504,6 +689,7 @@ TEST_F(SettingsStoreTest, ALaunchThatMissedTheLogNeverLowersTheProgressInIt) {
         chmod(file.c_str(), 0400);
         SettingsStore store(folder);
         if (!store.CannotSave()) return "the store could be written";
+        if (!store.MissedNewer()) return "the saves in the log that could not be read were not told of";
         store.SetInt("HighestNum", 3);
         store.SetBool("Win8", false);
         store.SetBool("Win2", true);
