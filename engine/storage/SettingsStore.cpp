@@ -210,13 +210,18 @@ struct LogSums {
     }
 };
 
+/// The store or a file beside it, to be read: never through a link, and never waiting on a fifo. One that is not a
+/// regular file reads as empty; it is set aside when the store opens.
+std::ifstream ReadSafely(const std::string& path) {
+    const RegularFile opened(path, RegularFile::Links::Refuse);
+    return opened.IsOpen() ? std::ifstream(opened.Reopenable(), std::ios::binary) : std::ifstream();
+}
+
 /// True if the write-ahead log holds saves that SQLite will drop as damaged: it reads a log only up to its first bad
 /// frame, and says nothing of those beyond.
 bool LogIsDamaged(const std::string& file) {
     // Not through a link, and never waiting on a fifo: one that is not a regular file is set aside when the file opens.
-    const RegularFile opened(file + "-wal", RegularFile::Links::Refuse);
-    if (!opened.IsOpen()) return false;
-    std::ifstream log(opened.Reopenable(), std::ios::binary);
+    std::ifstream log = ReadSafely(file + "-wal");
     std::array<unsigned char, 32> header{};
     if (!log.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
     const std::uint32_t magic = Word(header.data());
@@ -286,7 +291,7 @@ struct LogFrames {
 bool LogIsAhead(const std::string& file) {
     const std::string logFile = file + "-wal";
     if (PrivateFiles::IsOdd(logFile) || PrivateFiles::IsOdd(file)) return false;
-    std::ifstream log(logFile, std::ios::binary);
+    std::ifstream log = ReadSafely(logFile);
     const auto read = LogFrames::Read(log);
     if (!read) return false;
     // Where the last committed form of each page lies in the log.
@@ -297,7 +302,7 @@ bool LogIsAhead(const std::string& file) {
         for (const auto& [page, place] : pending) committed[page] = place;
         pending.clear();
     }
-    std::ifstream main(file, std::ios::binary);
+    std::ifstream main = ReadSafely(file);
     std::vector<unsigned char> logged(read->pageSize), held(read->pageSize);
     const auto fill = [&](std::ifstream& from, std::vector<unsigned char>& into) {
         const bool whole = static_cast<bool>(from.read(reinterpret_cast<char*>(into.data()), read->pageSize));
@@ -321,7 +326,7 @@ bool LogFallsShort(const std::string& file) {
     if (PrivateFiles::IsOdd(index) || PrivateFiles::IsOdd(logFile)) return false;
     // Two copies of the index's header, in this machine's byte order, then the count of frames in the file.
     std::array<unsigned char, 100> head{};
-    std::ifstream shm(index, std::ios::binary);
+    std::ifstream shm = ReadSafely(index);
     if (!shm.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
     const auto native = [&](std::size_t at) {
         std::uint32_t value = 0;
@@ -332,7 +337,7 @@ bool LogFallsShort(const std::string& file) {
     if (native(0) != version || head[12] == 0 || !std::equal(&head[0], &head[48], &head[48])) return false;
     const std::uint32_t counted = native(16);
     if (counted <= native(96)) return false;
-    std::ifstream log(logFile, std::ios::binary);
+    std::ifstream log = ReadSafely(logFile);
     const auto read = LogFrames::Read(log);
     return !read || !std::equal(read->salts.begin(), read->salts.end(), &head[32]) || read->frames.size() < counted;
 }

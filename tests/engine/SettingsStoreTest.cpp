@@ -286,7 +286,9 @@ TEST_F(SettingsStoreTest, AStoreThatHoldsLessThanItsCopyTakesWhatItLacksAndIsTol
             EXPECT_TRUE(store.GetBool("Win12"));
             store.SetInt("LevelNum", 2);
         }
-        EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("held less than its copy")));
+        // A link is set aside as an odd file, and the copy fills the new store as at damage.
+        EXPECT_THAT(messages, testing::Contains(testing::AnyOf(testing::HasSubstr("held less than its copy"),
+                                                               testing::HasSubstr("the copy of the last good file"))));
         Database copy(file.string() + ".backup", Database::Access::ReadOnly);
         const auto row = copy.Prepare("SELECT value FROM settings WHERE key = 'HighestNum'");
         ASSERT_TRUE(copy.Step(row));
