@@ -77,6 +77,21 @@ private:
     std::vector<std::size_t> indices;  ///< For each UTF-16 unit, the character that it belongs to.
 };
 
+bool PrefersClauses(DeviceLanguage language) {
+    using enum DeviceLanguage;
+    return language == Japanese || language == Chinese || language == ChineseSimplified ||
+           language == ChineseTraditional;
+}
+
+bool EndsClause(std::u32string_view text, TextRange word) {
+    constexpr std::u32string_view stops = U"、。，！？：；,.!?:;";
+    std::size_t last = word.end;
+    while (last > word.begin + 1 && std::u32string_view(U"」』）)").find(text[last - 1]) != std::u32string_view::npos) {
+        --last;
+    }
+    return last > word.begin && stops.find(text[last - 1]) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offsets, DeviceLanguage language, bool wrap,
@@ -108,40 +123,46 @@ LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offset
 }
 
 void LineBreaker::SplitLongWords(float width) {
-    const auto split = [&](TextRange word, UBreakIteratorType type, const std::string& locale, Words& pieces) {
-        Boundaries boundaries(type, locale, text, word);
-        for (std::size_t at = word.begin; at < word.end;) {
-            const std::size_t next = boundaries.Next();
-            pieces.push_back({at, next});
-            at = next;
+    // Parts each word that is too long where the rules allow, and keeps the rest.
+    const auto split = [&](const Words& words, UBreakIteratorType type, const std::string& locale) {
+        Words pieces;
+        for (const TextRange word : words) {
+            // A single letter stays whole, however wide.
+            if (Width(word) <= width || word.end == word.begin + 1) {
+                pieces.push_back(word);
+                continue;
+            }
+            Boundaries boundaries(type, locale, text, word);
+            for (std::size_t at = word.begin; at < word.end;) {
+                std::size_t next = boundaries.Next();
+                while (type == UBRK_LINE && next < word.end && HoldsTogether(text, next, language, false)) {
+                    next = boundaries.Next();
+                }
+                pieces.push_back({at, next});
+                at = next;
+            }
         }
+        return pieces;
     };
     for (Words& words : paragraphs) {
-        Words result;
-        for (const TextRange word : words) {
-            Words pieces;
-            // Wherever the rules allow, before letters are parted.
-            if (Width(word) > width) {
-                split(word, UBRK_LINE, LooseBreakLocale(language), pieces);
-            } else {
-                pieces.push_back(word);
-            }
-            for (const TextRange piece : pieces) {
-                // Between letters as a last resort, but never inside one that accents or joins build.
-                if (Width(piece) > width && piece.end > piece.begin + 1) {
-                    split(piece, UBRK_CHARACTER, BreakLocale(language), result);
-                } else {
-                    result.push_back(piece);
-                }
-            }
-        }
-        words = std::move(result);
+        // Wherever the rules allow; in Japanese, then anywhere but before small kana and closing marks; and between
+        // letters as a last resort, but never inside one that accents or joins build.
+        words = split(words, UBRK_LINE, BreakLocale(language));
+        if (LooseBreakLocale(language) != BreakLocale(language))
+            words = split(words, UBRK_LINE, LooseBreakLocale(language));
+        words = split(words, UBRK_CHARACTER, BreakLocale(language));
     }
 }
 
 std::vector<TextRange> LineBreaker::Break(float width, bool balanced) const {
     std::vector<TextRange> lines;
-    for (const Words& words : paragraphs) {
+    for (const Words& phrases : paragraphs) {
+        Words words = phrases;
+        // Where the text may part between most letters, a line rather ends with its clause, if no line is added.
+        if (PrefersClauses(language)) {
+            Words clauses = Clauses(phrases, width);
+            if (Fill(clauses, width).size() == Fill(phrases, width).size()) words = std::move(clauses);
+        }
         const auto filled = Fill(words, balanced ? BalancedWidth(words, width) : width);
         lines.insert(lines.end(), filled.begin(), filled.end());
     }
@@ -155,6 +176,23 @@ std::vector<TextRange> LineBreaker::Fill(const Words& words, float width) const 
         lines.back().end = word.end;
     }
     return lines;
+}
+
+// Each clause whole where it fits the line, else in its words.
+LineBreaker::Words LineBreaker::Clauses(const Words& words, float width) const {
+    Words clauses;
+    for (std::size_t first = 0, i = 0; i < words.size(); ++i) {
+        if (i + 1 < words.size() && !EndsClause(text, words[i])) continue;
+        const TextRange clause{words[first].begin, words[i].end};
+        if (Width(clause) <= width) {
+            clauses.push_back(clause);
+        } else {
+            clauses.insert(clauses.end(), words.begin() + static_cast<std::ptrdiff_t>(first),
+                           words.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        }
+        first = i + 1;
+    }
+    return clauses;
 }
 
 // The narrowest width that needs no more lines than `width` does.

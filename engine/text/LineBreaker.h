@@ -30,6 +30,7 @@ private:
 
     float Width(TextRange range) const { return offsets[range.end] - offsets[range.begin]; }
     std::vector<TextRange> Fill(const Words& words, float width) const;
+    Words Clauses(const Words& words, float width) const;
     float BalancedWidth(const Words& words, float width) const;
 
     std::u32string_view text;
