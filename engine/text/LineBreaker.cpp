@@ -2,6 +2,8 @@
 
 #include <unicode/ubrk.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -77,11 +79,12 @@ private:
     std::vector<std::size_t> indices;  ///< For each UTF-16 unit, the character that it belongs to.
 };
 
-bool PrefersClauses(DeviceLanguage language) {
+bool IsChinese(DeviceLanguage language) {
     using enum DeviceLanguage;
-    return language == Japanese || language == Chinese || language == ChineseSimplified ||
-           language == ChineseTraditional;
+    return language == Chinese || language == ChineseSimplified || language == ChineseTraditional;
 }
+
+bool PrefersClauses(DeviceLanguage language) { return language == DeviceLanguage::Japanese || IsChinese(language); }
 
 bool EndsClause(std::u32string_view text, TextRange word) {
     constexpr std::u32string_view stops = U"、。，！？：；,.!?:;";
@@ -104,22 +107,33 @@ LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offset
         while (wrap && last > begin && IsSpace(text[last - 1])) --last;
         // Most texts fit their line, and need no rules at all.
         if (wrap && Width({begin, last}) > narrowest) {
-            Boundaries boundaries(UBRK_LINE, BreakLocale(language), text, {begin, end});
-            // A word keeps the spaces before it only at the start of its paragraph, and never those after it.
-            for (std::size_t at = begin; at < end;) {
-                std::size_t next = boundaries.Next();
-                while (next < end && HoldsTogether(text, next, language)) next = boundaries.Next();
-                std::size_t wordEnd = next;
-                while (wordEnd > at && IsSpace(text[wordEnd - 1])) --wordEnd;
-                if (wordEnd > at) words.push_back({words.empty() ? begin : at, wordEnd});
-                at = next;
-            }
+            Phrases(words, {begin, end});
+            // Chinese lines may part between any two characters; the dictionary knows where its words end.
+            if (IsChinese(language)) WordEnds({begin, end});
         } else {
             words.push_back({begin, last});
         }
         if (words.empty()) words.push_back({begin, begin});
         begin = end + 1;
     }
+}
+
+// A word keeps the spaces before it only at the start of its paragraph, and never those after it.
+void LineBreaker::Phrases(Words& words, TextRange paragraph) const {
+    Boundaries boundaries(UBRK_LINE, BreakLocale(language), text, paragraph);
+    for (std::size_t at = paragraph.begin; at < paragraph.end;) {
+        std::size_t next = boundaries.Next();
+        while (next < paragraph.end && HoldsTogether(text, next, language)) next = boundaries.Next();
+        std::size_t wordEnd = next;
+        while (wordEnd > at && IsSpace(text[wordEnd - 1])) --wordEnd;
+        if (wordEnd > at) words.push_back({words.empty() ? paragraph.begin : at, wordEnd});
+        at = next;
+    }
+}
+
+void LineBreaker::WordEnds(TextRange paragraph) {
+    Boundaries dictionary(UBRK_WORD, BreakLocale(language), text, paragraph);
+    for (std::size_t at = dictionary.Next(); at < paragraph.end; at = dictionary.Next()) wordEnds.push_back(at);
 }
 
 void LineBreaker::SplitLongWords(float width) {
@@ -158,10 +172,18 @@ std::vector<TextRange> LineBreaker::Break(float width, bool balanced) const {
     std::vector<TextRange> lines;
     for (const Words& phrases : paragraphs) {
         Words words = phrases;
-        // Where the text may part between most letters, a line rather ends with its clause, if no line is added.
+        // Where the text may part between most letters, a line rather ends with its clause, or else between words,
+        // if no line is added.
         if (PrefersClauses(language)) {
-            Words clauses = Clauses(phrases, width);
-            if (Fill(clauses, width).size() == Fill(phrases, width).size()) words = std::move(clauses);
+            const std::size_t least = Fill(phrases, width).size();
+            Words whole =
+                Group(phrases, width, [&](TextRange word) { return std::ranges::binary_search(wordEnds, word.end); });
+            Words clauses = Group(whole, width, [&](TextRange word) { return EndsClause(text, word); });
+            if (Fill(clauses, width).size() == least) {
+                words = std::move(clauses);
+            } else if (Fill(whole, width).size() == least) {
+                words = std::move(whole);
+            }
         }
         const auto filled = Fill(words, balanced ? BalancedWidth(words, width) : width);
         lines.insert(lines.end(), filled.begin(), filled.end());
@@ -178,11 +200,13 @@ std::vector<TextRange> LineBreaker::Fill(const Words& words, float width) const 
     return lines;
 }
 
-// Each clause whole where it fits the line, else in its words.
-LineBreaker::Words LineBreaker::Clauses(const Words& words, float width) const {
+// The words joined into runs, each ending with a word that `ends`: a run whole where it fits the line, else in its
+// words.
+LineBreaker::Words LineBreaker::Group(const Words& words, float width,
+                                      const std::function<bool(TextRange)>& ends) const {
     Words clauses;
     for (std::size_t first = 0, i = 0; i < words.size(); ++i) {
-        if (i + 1 < words.size() && !EndsClause(text, words[i])) continue;
+        if (i + 1 < words.size() && !ends(words[i])) continue;
         const TextRange clause{words[first].begin, words[i].end};
         if (Width(clause) <= width) {
             clauses.push_back(clause);

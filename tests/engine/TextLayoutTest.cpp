@@ -49,6 +49,8 @@ TEST(TextLayout, BreaksOnlyWhereAReaderExpects) {
         {"机器人会把人送回去，快过桥！", ChineseSimplified, 400, "快", "桥", true},
         {"一二三四五，六七八九十一二三四五", ChineseSimplified, 400, "五", "六", false},
         {"一二三四五六，七八九十一二，三四五六七八九", ChineseSimplified, 400, "六，", "七", true},
+        // Else between the dictionary's words.
+        {"我吃蛋糕了", ChineseSimplified, 100, "蛋", "糕", true},
         {"It costs 2 hints", English, 160, "2", "hints", true},
     };
     for (const auto& c : cases) {
