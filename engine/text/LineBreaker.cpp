@@ -162,8 +162,9 @@ void LineBreaker::SplitLongWords(float width) {
         // Wherever the rules allow; in Japanese, then anywhere but before small kana and closing marks; and between
         // letters as a last resort, but never inside one that accents or joins build.
         words = split(words, UBRK_LINE, BreakLocale(language));
-        if (LooseBreakLocale(language) != BreakLocale(language))
+        if (LooseBreakLocale(language) != BreakLocale(language)) {
             words = split(words, UBRK_LINE, LooseBreakLocale(language));
+        }
         words = split(words, UBRK_CHARACTER, BreakLocale(language));
     }
 }
@@ -204,19 +205,19 @@ std::vector<TextRange> LineBreaker::Fill(const Words& words, float width) const 
 // words.
 LineBreaker::Words LineBreaker::Group(const Words& words, float width,
                                       const std::function<bool(TextRange)>& ends) const {
-    Words clauses;
+    Words runs;
     for (std::size_t first = 0, i = 0; i < words.size(); ++i) {
         if (i + 1 < words.size() && !ends(words[i])) continue;
-        const TextRange clause{words[first].begin, words[i].end};
-        if (Width(clause) <= width) {
-            clauses.push_back(clause);
+        const TextRange run{words[first].begin, words[i].end};
+        if (Width(run) <= width) {
+            runs.push_back(run);
         } else {
-            clauses.insert(clauses.end(), words.begin() + static_cast<std::ptrdiff_t>(first),
-                           words.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            runs.insert(runs.end(), words.begin() + static_cast<std::ptrdiff_t>(first),
+                        words.begin() + static_cast<std::ptrdiff_t>(i + 1));
         }
         first = i + 1;
     }
-    return clauses;
+    return runs;
 }
 
 // The narrowest width that needs no more lines than `width` does.
