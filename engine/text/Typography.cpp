@@ -24,9 +24,9 @@ bool IsKana(UScriptCode script, char32_t code) {
     return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || code == U'ー';
 }
 
-// Hiragana that end a phrase: particles, and the て of a verb that goes on.
+// Hiragana that end a phrase: particles, the て of a verb that goes on, and the ら of から and たら.
 bool EndsPhrase(char32_t code) {
-    return std::u32string_view(U"をはがにでのもとへてやかよねな").find(code) != std::u32string_view::npos;
+    return std::u32string_view(U"をはがにでのもとへてやかよねなら").find(code) != std::u32string_view::npos;
 }
 
 // The phrase dictionary knows few words written in kana, and parts them (すず|しく, 起こ|そう, アメ|では) as it parts
