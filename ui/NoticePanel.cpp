@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/BrokenFiles.h"
+#include "engine/canvas/Text.h"
 #include "ui/PanelKit.h"
 #include "ui/RatingPanel.h"
 
@@ -72,7 +73,7 @@ constexpr Translations BrokenFile{.cn = "游戏文件缺失或损坏：",
                                   .fr = "Un fichier du jeu est absent ou endommagé :",
                                   .gm = "Eine Datei des Spiels fehlt oder ist beschädigt:",
                                   .in = "Sebuah berkas permainan hilang atau rusak:",
-                                  .ja = "ゲームのファイルが壊れています：",
+                                  .ja = "ゲームのファイルが見つからないか壊れています：",
                                   .ko = "게임 파일이 없거나 손상되었습니다:",
                                   .pt = "Um arquivo do jogo está faltando ou danificado:",
                                   .es = "Falta un archivo del juego o está dañado:",
@@ -178,6 +179,9 @@ NoticePanel::Notice NoticePanel::Broken(const std::filesystem::path& file) {
 void NoticePanel::Tell(const Notice& notice) {
     const SceneObject text = GetGameObject("NoticeText");
     text.SetText(notice.text);
+    // Where the card has a line for each line of the text, a long one shrinks the text rather than take the next.
+    const auto breaks = std::ranges::count(notice.text, '\n');
+    text.Get<Text>()->style.wrap = breaks == 0 || breaks + 1 < notice.lines;
     text.SetSize({text.LocalRect().Size().x, LineHeight * static_cast<float>(notice.lines)});
     card.SetSize({card.LocalRect().Size().x, LineHeight * static_cast<float>(notice.lines) + CardPadding});
     StopAllRoutines();

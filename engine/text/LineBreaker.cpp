@@ -2,6 +2,8 @@
 
 #include <unicode/ubrk.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -77,6 +79,22 @@ private:
     std::vector<std::size_t> indices;  ///< For each UTF-16 unit, the character that it belongs to.
 };
 
+bool IsChinese(DeviceLanguage language) {
+    using enum DeviceLanguage;
+    return language == Chinese || language == ChineseSimplified || language == ChineseTraditional;
+}
+
+bool PrefersClauses(DeviceLanguage language) { return language == DeviceLanguage::Japanese || IsChinese(language); }
+
+bool EndsClause(std::u32string_view text, TextRange word) {
+    constexpr std::u32string_view stops = U"、。，！？：；,.!?:;";
+    std::size_t last = word.end;
+    while (last > word.begin + 1 && std::u32string_view(U"」』）)").find(text[last - 1]) != std::u32string_view::npos) {
+        --last;
+    }
+    return last > word.begin && stops.find(text[last - 1]) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offsets, DeviceLanguage language, bool wrap,
@@ -89,16 +107,9 @@ LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offset
         while (wrap && last > begin && IsSpace(text[last - 1])) --last;
         // Most texts fit their line, and need no rules at all.
         if (wrap && Width({begin, last}) > narrowest) {
-            Boundaries boundaries(UBRK_LINE, BreakLocale(language), text, {begin, end});
-            // A word keeps the spaces before it only at the start of its paragraph, and never those after it.
-            for (std::size_t at = begin; at < end;) {
-                std::size_t next = boundaries.Next();
-                while (next < end && HoldsTogether(text, next, language)) next = boundaries.Next();
-                std::size_t wordEnd = next;
-                while (wordEnd > at && IsSpace(text[wordEnd - 1])) --wordEnd;
-                if (wordEnd > at) words.push_back({words.empty() ? begin : at, wordEnd});
-                at = next;
-            }
+            Phrases(words, {begin, end});
+            // Chinese lines may part between any two characters; the dictionary knows where its words end.
+            if (IsChinese(language)) WordEnds({begin, end});
         } else {
             words.push_back({begin, last});
         }
@@ -107,41 +118,74 @@ LineBreaker::LineBreaker(std::u32string_view text, std::span<const float> offset
     }
 }
 
+// A word keeps the spaces before it only at the start of its paragraph, and never those after it.
+void LineBreaker::Phrases(Words& words, TextRange paragraph) const {
+    Boundaries boundaries(UBRK_LINE, BreakLocale(language), text, paragraph);
+    for (std::size_t at = paragraph.begin; at < paragraph.end;) {
+        std::size_t next = boundaries.Next();
+        while (next < paragraph.end && HoldsTogether(text, next, language)) next = boundaries.Next();
+        std::size_t wordEnd = next;
+        while (wordEnd > at && IsSpace(text[wordEnd - 1])) --wordEnd;
+        if (wordEnd > at) words.push_back({words.empty() ? paragraph.begin : at, wordEnd});
+        at = next;
+    }
+}
+
+void LineBreaker::WordEnds(TextRange paragraph) {
+    Boundaries dictionary(UBRK_WORD, BreakLocale(language), text, paragraph);
+    for (std::size_t at = dictionary.Next(); at < paragraph.end; at = dictionary.Next()) wordEnds.push_back(at);
+}
+
 void LineBreaker::SplitLongWords(float width) {
-    const auto split = [&](TextRange word, UBreakIteratorType type, const std::string& locale, Words& pieces) {
-        Boundaries boundaries(type, locale, text, word);
-        for (std::size_t at = word.begin; at < word.end;) {
-            const std::size_t next = boundaries.Next();
-            pieces.push_back({at, next});
-            at = next;
+    // Parts each word that is too long where the rules allow, and keeps the rest.
+    const auto split = [&](const Words& words, UBreakIteratorType type, const std::string& locale) {
+        Words pieces;
+        for (const TextRange word : words) {
+            // A single letter stays whole, however wide.
+            if (Width(word) <= width || word.end == word.begin + 1) {
+                pieces.push_back(word);
+                continue;
+            }
+            Boundaries boundaries(type, locale, text, word);
+            for (std::size_t at = word.begin; at < word.end;) {
+                std::size_t next = boundaries.Next();
+                while (type == UBRK_LINE && next < word.end && HoldsTogether(text, next, language, false)) {
+                    next = boundaries.Next();
+                }
+                pieces.push_back({at, next});
+                at = next;
+            }
         }
+        return pieces;
     };
     for (Words& words : paragraphs) {
-        Words result;
-        for (const TextRange word : words) {
-            Words pieces;
-            // Wherever the rules allow, before letters are parted.
-            if (Width(word) > width) {
-                split(word, UBRK_LINE, LooseBreakLocale(language), pieces);
-            } else {
-                pieces.push_back(word);
-            }
-            for (const TextRange piece : pieces) {
-                // Between letters as a last resort, but never inside one that accents or joins build.
-                if (Width(piece) > width && piece.end > piece.begin + 1) {
-                    split(piece, UBRK_CHARACTER, BreakLocale(language), result);
-                } else {
-                    result.push_back(piece);
-                }
-            }
+        // Wherever the rules allow; in Japanese, then anywhere but before small kana and closing marks; and between
+        // letters as a last resort, but never inside one that accents or joins build.
+        words = split(words, UBRK_LINE, BreakLocale(language));
+        if (LooseBreakLocale(language) != BreakLocale(language)) {
+            words = split(words, UBRK_LINE, LooseBreakLocale(language));
         }
-        words = std::move(result);
+        words = split(words, UBRK_CHARACTER, BreakLocale(language));
     }
 }
 
 std::vector<TextRange> LineBreaker::Break(float width, bool balanced) const {
     std::vector<TextRange> lines;
-    for (const Words& words : paragraphs) {
+    for (const Words& phrases : paragraphs) {
+        Words words = phrases;
+        // Where the text may part between most letters, a line rather ends with its clause, or else between words,
+        // if no line is added.
+        if (PrefersClauses(language)) {
+            const std::size_t least = Fill(phrases, width).size();
+            Words whole =
+                Group(phrases, width, [&](TextRange word) { return std::ranges::binary_search(wordEnds, word.end); });
+            Words clauses = Group(whole, width, [&](TextRange word) { return EndsClause(text, word); });
+            if (Fill(clauses, width).size() == least) {
+                words = std::move(clauses);
+            } else if (Fill(whole, width).size() == least) {
+                words = std::move(whole);
+            }
+        }
         const auto filled = Fill(words, balanced ? BalancedWidth(words, width) : width);
         lines.insert(lines.end(), filled.begin(), filled.end());
     }
@@ -155,6 +199,25 @@ std::vector<TextRange> LineBreaker::Fill(const Words& words, float width) const 
         lines.back().end = word.end;
     }
     return lines;
+}
+
+// The words joined into runs, each ending with a word that `ends`: a run whole where it fits the line, else in its
+// words.
+LineBreaker::Words LineBreaker::Group(const Words& words, float width,
+                                      const std::function<bool(TextRange)>& ends) const {
+    Words runs;
+    for (std::size_t first = 0, i = 0; i < words.size(); ++i) {
+        if (i + 1 < words.size() && !ends(words[i])) continue;
+        const TextRange run{words[first].begin, words[i].end};
+        if (Width(run) <= width) {
+            runs.push_back(run);
+        } else {
+            runs.insert(runs.end(), words.begin() + static_cast<std::ptrdiff_t>(first),
+                        words.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        }
+        first = i + 1;
+    }
+    return runs;
 }
 
 // The narrowest width that needs no more lines than `width` does.

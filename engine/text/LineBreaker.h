@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,16 @@ private:
     using Words = std::vector<TextRange>;
 
     float Width(TextRange range) const { return offsets[range.end] - offsets[range.begin]; }
+    void Phrases(Words& words, TextRange paragraph) const;
+    void WordEnds(TextRange paragraph);
     std::vector<TextRange> Fill(const Words& words, float width) const;
+    Words Group(const Words& words, float width, const std::function<bool(TextRange)>& ends) const;
     float BalancedWidth(const Words& words, float width) const;
 
     std::u32string_view text;
     std::span<const float> offsets;
     DeviceLanguage language;
     std::vector<Words> paragraphs;
+    /// Where the dictionary's words end, in order, for a language that writes no spaces between them.
+    std::vector<std::size_t> wordEnds;
 };

@@ -50,6 +50,13 @@ std::optional<Rect> TextLayout::Find(std::string_view word) const {
     return {};
 }
 
+std::vector<std::string> TextLayout::Lines() const {
+    std::vector<std::string> result;
+    for (const TextRange line : lines)
+        result.push_back(EncodeUtf8(content.codes.substr(line.begin, line.end - line.begin)));
+    return result;
+}
+
 std::vector<TextPicture> TextLayout::Render(float pixelsPerUnit) const {
     std::vector<TextPicture> pictures;
     if (size <= 0 || size * pixelsPerUnit < 1) return pictures;

@@ -46,6 +46,8 @@ public:
     Rect Bounds() const;
     /// Where the first occurrence of `word` stands, one line high. No-break spaces keep a phrase on one line.
     std::optional<Rect> Find(std::string_view word) const;
+    /// The text of each line, as it is drawn.
+    std::vector<std::string> Lines() const;
     std::vector<TextPicture> Render(float pixelsPerUnit) const;
 
 private:

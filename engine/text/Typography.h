@@ -16,4 +16,5 @@ std::string BreakLocale(DeviceLanguage language);
 /// The rules for parting a word too long for its line, before its letters are parted anyhow.
 std::string LooseBreakLocale(DeviceLanguage language);
 /// Whether a line that the Unicode rules would let end before `text[at]` should rather go on, for this game's texts.
-bool HoldsTogether(std::u32string_view text, std::size_t at, DeviceLanguage language);
+/// Not `strictly`, only what must never part, for a word too long for its line.
+bool HoldsTogether(std::u32string_view text, std::size_t at, DeviceLanguage language, bool strictly = true);

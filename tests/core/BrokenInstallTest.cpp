@@ -68,7 +68,9 @@ TEST_F(BrokenInstallTest, AHalfTemplateIsNamedInThePlayersLanguageUntilTheLevelI
     ExpectReportedOnce("Level/Level1.xml:");
     // The empty level keeps saying why, long after a card would have gone, and the skip stays within reach.
     stage.Run(20);
-    EXPECT_EQ(Notice(), "ゲームのファイルが壊れています：\nLevel/Level1.xml\nゲームを再インストールしてください。");
+    EXPECT_EQ(Notice(),
+              "ゲームのファイルが見つからないか壊れています：\nLevel/Level1.xml\nゲームを再インストールしてください。");
+    EXPECT_EQ(stage.Find("NoticeCard/NoticeText").Get<Text>()->Layout().Lines().size(), 3u);
     EXPECT_TRUE(Place(stage, "MainPanel/NextLevel").IsReachable());
     LevelManager::Instance->RestartLevel();
     stage.Run(20);

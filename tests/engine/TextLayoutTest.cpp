@@ -1,9 +1,16 @@
 #include "engine/text/TextLayout.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "core/LanguageManager.h"
 #include "engine/base/Errors.h"
+#include "engine/canvas/Text.h"
 #include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
+#include "tests/support/GameTest.h"
+#include "tools/layout/Check.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -38,6 +45,13 @@ TEST(TextLayout, BreaksOnlyWhereAReaderExpects) {
         // Too long for the line, it parts at the hyphen rather than between letters.
         {"a long-press", English, 120, "long", "press", false},
         {"a long-press", English, 120, "a", "long-", true},
+        // A line ends with its clause where that adds no line.
+        {"机器人会把人送回去，快过桥！", ChineseSimplified, 400, "快", "桥", true},
+        {"一二三四五，六七八九十一二三四五", ChineseSimplified, 400, "五", "六", false},
+        {"一二三四五六，七八九十一二，三四五六七八九", ChineseSimplified, 400, "六，", "七", true},
+        // Else between the dictionary's words.
+        {"我吃蛋糕了", ChineseSimplified, 100, "蛋", "糕", true},
+        {"It costs 2 hints", English, 160, "2", "hints", true},
     };
     for (const auto& c : cases) {
         const TextLayout layout(c.text, {.language = c.language, .align = {0, 1}}, Box(c.width));
@@ -78,6 +92,15 @@ TEST(TextLayout, KeepsWordsWholeAtEveryWidth) {
         {"Quand le gâteau est là, touche le mot « ça » dans la question.", French, {{"« ça »"}, {"là,"}}},
         {"Le chat veut venir aussi. Glisse-le dans le cartable.", French, {{"Glisse-le"}}},
         {"Seret lampu lalu lintas ke anak laki-laki.", Indonesian, {{"laki-laki."}}},
+        // The phrase dictionary knows few words written in kana.
+        {"暑い！すずしくしてあげよう。", Japanese, {{"すずしく", "すずしくしてあげよう。"}}},
+        {"乗せ、飛び出したサルをタップ。", Japanese, {{"飛び出した", "飛び出したサルを"}}},
+        {"何を出しても勝てるよ。アメではなく星を3回選ぼう。", Japanese, {{"アメでは", "アメではなく星を"}}},
+        {"ゾンビを順に落とそう。", Japanese, {{"落とそう。"}}},
+        {"とびらを閉めて、問題文の「それ」をタップしよう。",
+         Japanese,
+         {{"とびらを"}, {"「それ」を", "「それ」をタップしよう。"}}},
+        {"Bỏ qua thử thách này sẽ tốn 2 mẹo(1/2). Bỏ qua hay không?", Vietnamese, {{"2 mẹo(1/2)."}}},
     };
     for (const auto& c : cases) {
         const TextStyle style{.language = c.language, .align = {0, 1}};
@@ -121,6 +144,9 @@ TEST(TextLayout, BalancesCentredLines) {
     const char* text = "Which of these is the biggest one";
     EXPECT_FALSE(OnOneLine(TextLayout(text, {.align = {0, 1}}, Box(500)), "biggest", "one"));
     EXPECT_TRUE(OnOneLine(TextLayout(text, {}, Box(500)), "biggest", "one"));
+    // Evened out, a line still ends at the comma.
+    const TextLayout clauses("机器人会把人送回去，快过桥！", {.language = ChineseSimplified}, Box(400));
+    EXPECT_TRUE(OnOneLine(clauses, "送", "回"));
 }
 
 TEST(TextLayout, ShrinksBeforeItBreaksAWord) {
@@ -191,4 +217,81 @@ TEST(TextLayout, OneFaceFillsInForTheOther) {
     EXPECT_FALSE(Font("/nowhere/face.ttf", 0).Has('a'));
 }
 
+// Words of the game's own texts that a line once parted, in the languages whose lines may part inside a word.
+const std::pair<DeviceLanguage, std::vector<const char*>> WholeWords[] = {
+    {Japanese,
+     {"すずしく",   "ように",       "すばやく",     "飛び出した",   "逆さに",       "数えわすれる", "アメでは",
+      "起こそう",   "つまずかせて", "おうち",       "ちこく",       "どろぼう",     "とびら",       "くだもの",
+      "まほう",     "にげろ",       "動かそう",     "落とそう",     "くり返そう",   "取り返そう",   "受け止めよう",
+      "取り出そう", "あたためよう", "やっつけよう", "つれていこう", "きょうりゅう", "見つからない", "壊れて"}},
+    {ChineseSimplified, {"送回去", "机器人"}},
+    {ChineseTraditional, {"送回去", "機器人"}},
+    {Vietnamese, {"cô bé", "quà vặt", "khủng long", "hướng dương", "2 mẹo"}},
+};
+
+std::string Plain(std::string text) {
+    for (std::size_t at; (at = text.find("\u00a0")) != std::string::npos;) text.replace(at, 2, " ");
+    return text;
+}
+
+std::size_t Count(std::string_view text, std::string_view word) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) ++count;
+    return count;
+}
+
+// What a reader would stumble on where the lines part.
+void ExpectReadableLines(Text& text, DeviceLanguage language, std::span<const char* const> words) {
+    const std::vector<std::string> lines = text.Layout().Lines();
+    if (lines.size() < 2) return;
+    SCOPED_TRACE(fmt::format("{}", fmt::join(lines, " / ")));
+    const bool spaced = language == Vietnamese;
+    std::string whole;
+    for (const std::string& line : lines) whole += (whole.empty() || !spaced ? "" : " ") + Plain(line);
+    for (const char* word : words) {
+        std::size_t inLines = 0;
+        for (const std::string& line : lines) inLines += Count(Plain(line), word);
+        EXPECT_EQ(inLines, Count(whole, word)) << word << " is parted";
+    }
+    constexpr std::u32string_view neverFirst =
+        U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー、。，．！？）」』】：；・…";
+    constexpr std::u32string_view neverLast = U"（「『【";
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::u32string line = DecodeUtf8(lines[i]), next = DecodeUtf8(lines[i + 1]);
+        EXPECT_EQ(neverLast.find(line.back()), std::u32string_view::npos) << lines[i];
+        EXPECT_EQ(neverFirst.find(next.front()), std::u32string_view::npos) << lines[i + 1];
+        // A number goes with what it counts.
+        const std::size_t space = line.find_last_of(U" \u00a0");
+        const std::u32string_view last =
+            std::u32string_view(line).substr(space == std::u32string::npos ? 0 : space + 1);
+        EXPECT_FALSE(spaced && !last.empty() &&
+                     std::ranges::all_of(last, [](char32_t c) { return c >= '0' && c <= '9'; }))
+            << lines[i];
+    }
+}
+
 }  // namespace
+
+// Each question and hint in the question line and the hint panel, and every panel's text, as each shape lays them out.
+TEST_F(GameTest, TheGamesTextsKeepTheirWordsWholeOnEveryShape) {
+    for (const auto& [language, words] : WholeWords) {
+        stage.device.language = language;
+        for (const PixelSize screen : EveryShape) {
+            SCOPED_TRACE(fmt::format("{} on {}x{}", LanguageName(language), screen.x, screen.y));
+            stage.device.screen = screen;
+            stage.Launch();
+            const SceneObject canvas = SceneRoot().Child("UICanvas");
+            for (const auto& panel : canvas.GetAll<UIPanel>()) panel->Show();
+            stage.Frame();
+            for (const auto& text : canvas.GetAll<Text>()) ExpectReadableLines(*text, language, words);
+            Text& question = *SceneRoot().Child("Question").Get<Text>();
+            Text& hint = *SceneRoot().Child("TipsPanel/TipsText").Get<Text>();
+            for (const auto& [id, string] : LanguageManager::StringClass::stringDict) {
+                Text& text = id % 3 == 1 ? question : hint;
+                text.text = string;
+                SCOPED_TRACE(fmt::format("string {}", id));
+                ExpectReadableLines(text, language, words);
+            }
+        }
+    }
+}
