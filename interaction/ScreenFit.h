@@ -29,8 +29,9 @@ struct ScreenFits {
     bool keepWidth = false;
 };
 
-/// The tallest phone, height over width, that the rows are made for.
+/// The tallest phone and the widest tablet, height over width, that the rows are made for.
 constexpr float TallestFittedRatio = 7.f / 3;
+constexpr float WidestFittedRatio = 2208.f / 1768;
 
 /// What the side-view levels do on a screen that is only just narrow.
 inline const Fit HeroSamsungFit{0.87f, {0, -0.69f}};
