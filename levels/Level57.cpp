@@ -30,7 +30,7 @@ class Level57 final : public BaseLevel {
         if (!_isBreak || HasWon()) return;
         _cake->AddForce({5 * Input::Acceleration().x, 0});
         // It lies flat on the sloping top, and on the floor once it has slid off.
-        _cake->Object().SetAngle(_cake->Object().Position().y > -0.4f ? 10.f : 0.f);
+        _cake->Object().SetAngle(_cake->Object().Position().y > -0.1f ? 10.f : 0.f);
     }
 
     void HangRope(SceneObject rope, SceneObject hook) const {
