@@ -444,6 +444,9 @@ struct SettingsStore::State {
     bool nothingRead = false;
     bool missedNewer = false;
     bool copied = false;
+    /// What a damaged file and the copy gave, for a start that could not make a new file of it.
+    std::optional<Values> carried;
+    bool toldOfDamage = false;
 
     /// Opens the file for saving and returns what it holds.
     Values Open(std::chrono::milliseconds patience) {
@@ -482,15 +485,35 @@ struct SettingsStore::State {
         Values kept = ReadWithoutWriting(Copy());
         const std::size_t fromCopy = kept.size();
         Merge(kept, salvage.values, salvage.Unsure());
+        carried = kept;
         const auto aside = SetAside();
         if (!aside) throw DatabaseError(DatabaseError::Kind::Damaged, damage);
+        damaged = true;
+        nothingRead = kept.empty();
+        try {
+            Open(patience);
+            std::set<std::string> keys;
+            for (const auto& [key, value] : kept) keys.insert(key);
+            writer->Write(keys, kept);
+        } catch (const DatabaseError&) {
+            // Until the new file holds them, as it cannot on a full disk, the damaged one is all that holds the rows
+            // that the copy lacks: it goes back, to be read again by the next try.
+            if (writer) writer->database.RollBack();
+            writer.reset();
+            PutBack(*aside);
+            if (!toldOfDamage) {
+                Log::Warning(
+                    "{} is damaged ({}) and no new file can be made: it stays as it is, and what could be read of "
+                    "it is kept in memory: {}; the copy of the last good file gave {} settings",
+                    file, damage, salvage.Lost(), fromCopy);
+            }
+            toldOfDamage = true;
+            throw;
+        }
         Log::Warning(
             "{0} is damaged ({1}); it is kept as {2}, and what could be read of it is carried into a new {0}: {3}; "
             "the copy of the last good file gave {4} settings",
             file, damage, *aside, salvage.Lost(), fromCopy);
-        damaged = true;
-        nothingRead = kept.empty();
-        Open(patience);
         for (const auto& [key, value] : kept) unsaved.insert(key);
         return kept;
     }
@@ -540,6 +563,19 @@ struct SettingsStore::State {
             Log::Debug("No copy of {} was kept: {}", file, error.what());
         }
         std::filesystem::remove(fresh, ignored);
+    }
+
+    /// Undoes `SetAside`, over what a failed start of a new file left.
+    void PutBack(const std::string& aside) const {
+        std::error_code ignored;
+        std::filesystem::remove(file + "-shm", ignored);
+        std::filesystem::remove(file + "-journal", ignored);
+        if (std::filesystem::exists(aside + "-wal", ignored)) {
+            std::filesystem::rename(aside + "-wal", file + "-wal", ignored);
+        } else {
+            std::filesystem::remove(file + "-wal", ignored);
+        }
+        std::filesystem::rename(aside, file, ignored);
     }
 
     /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.
@@ -593,9 +629,12 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::m
         if (!state->unsaved.empty()) Save();
     } catch (const DatabaseError& error) {
         state->Fail(error);
-        // The file may be damaged too, with nowhere to set it aside.
-        state->values = State::ReadWithoutWriting(state->Copy());
-        Merge(state->values, State::ReadWithoutWriting(state->file));
+        if (state->carried) {
+            state->values = std::move(*state->carried);
+        } else {
+            state->values = State::ReadWithoutWriting(state->Copy());
+            Merge(state->values, State::ReadWithoutWriting(state->file));
+        }
         // Reading without writing leaves out the log, such as after a kill on a disk that is now read-only.
         state->missedNewer = LogIsAhead(state->file);
         if (state->missedNewer)

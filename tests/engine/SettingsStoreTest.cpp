@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -525,6 +528,54 @@ TEST_F(SettingsStoreTest, ProgressIsStillReadOnAFullDiskAndAllOfItSavedOnceThere
     EXPECT_EQ(again.GetInt("passed"), 40);
     EXPECT_EQ(again.GetInt("tips"), 3);
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileOnAFullDiskKeepsWhatOnlyItHolds) {
+    // A disk of its own, which fills up while the files on it can still be read and written in place.
+    fs::create_directories(folder);
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m,mode=0700") != 0) {
+        GTEST_SKIP() << "only an account that may mount a disk can fill one: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const char, void (*)(const char*)> mounted(folder.c_str(),
+                                                                     [](const char* at) { umount2(at, MNT_DETACH); });
+    // Room for the index beside the file, and for some of a new file or none.
+    for (const int room : {40, 48, 56, 64}) {
+        SCOPED_TRACE(fmt::format("{} KB left", room));
+        for (const auto& left : fs::directory_iterator(folder)) fs::remove(left.path());
+        {
+            SettingsStore store(folder);
+            store.SetInt("HighestNum", 13);
+            for (int i = 0; i < Many; ++i) store.SetInt("old" + std::to_string(i), i);
+        }
+        // Saves that the copy has not seen, then damage.
+        Database(file, Database::Access::ReadWrite)
+            .Execute(
+                "UPDATE settings SET value = 16 WHERE key = 'HighestNum'; INSERT INTO settings VALUES ('Win15', "
+                "'True')");
+        fs::resize_file(file, fs::file_size(file) - 4096);
+        const fs::path filler = folder / "filler";
+        {
+            std::ofstream fill(filler, std::ios::binary);
+            const std::string block(4096, 'x');
+            while (fill.write(block.data(), block.size()).flush()) {
+            }
+        }
+        fs::resize_file(filler, fs::file_size(filler) - room * 1024);
+        {
+            SettingsStore store(folder);
+            EXPECT_TRUE(store.CannotSave());
+            EXPECT_EQ(store.GetInt("HighestNum"), 16);
+            EXPECT_TRUE(store.GetBool("Win15"));
+            store.SetInt("LevelNum", 3);
+            store.Save();
+        }
+        fs::remove(filler);
+        const SettingsStore store(folder);
+        EXPECT_EQ(store.GetInt("HighestNum"), 16);
+        EXPECT_TRUE(store.GetBool("Win15"));
+        EXPECT_TRUE(store.HasKey("old0"));
+        EXPECT_FALSE(store.CannotSave());
+    }
 }
 
 TEST_F(SettingsStoreTest, AFolderThatCouldNotBeMadeGetsEverythingAtQuitOnceItCan) {
