@@ -519,19 +519,27 @@ struct SettingsStore::State {
     }
 
     /// A file that was deleted, emptied or lost saves with its write-ahead log holds less than the copy: it takes
-    /// what it lacks, and for progress the further of the two. Such rows are saved before the copy is kept again.
+    /// what it lacks, for progress the further of the two, and for the rest the copy's where the file's changed its
+    /// kind, as damage that SQLite's checks pass leaves it. Such rows are saved before the copy is kept again.
     Values TakeFromCopy(Values read) {
-        int missing = 0, behind = 0;
+        int missing = 0, behind = 0, garbled = 0;
         for (auto& [key, value] : ReadWithoutWriting(Copy())) {
             const auto found = read.find(key);
-            if (found != read.end() && !(IsProgress(key) && Further(value, found->second))) continue;
-            ++(found == read.end() ? missing : behind);
+            if (found == read.end()) {
+                ++missing;
+            } else if (IsProgress(key) ? Further(value, found->second) : KindOf(value) != KindOf(found->second)) {
+                ++(IsProgress(key) ? behind : garbled);
+            } else {
+                continue;
+            }
             unsaved.insert(key);
             read.insert_or_assign(key, std::move(value));
         }
-        if (missing + behind == 0) return read;
-        Log::Warning("{} held less than its copy {}: {} settings missing and {} of progress behind are taken from it",
-                     file, Copy(), missing, behind);
+        if (missing + behind + garbled == 0) return read;
+        Log::Warning(
+            "{} held less than its copy {}: {} settings missing, {} of progress behind and {} of another kind are "
+            "taken from it",
+            file, Copy(), missing, behind, garbled);
         damaged = true;
         return read;
     }

@@ -262,6 +262,11 @@ TEST_F(SettingsStoreTest, AStoreThatHoldsLessThanItsCopyTakesWhatItLacksAndIsTol
                      "UPDATE settings SET value = X'0d01' WHERE key = 'HighestNum';"
                      "UPDATE settings SET value = 'Trve' WHERE key = 'Win12'");
          }},
+        {"a setting garbled",
+         [&] {
+             Database(file, Database::Access::ReadWrite)
+                 .Execute("UPDATE settings SET value = X'0d01' WHERE key = 'tipsnum'");
+         }},
         {"progress lowered",
          [&] {
              Database(file, Database::Access::ReadWrite)
