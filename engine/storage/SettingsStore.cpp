@@ -114,6 +114,14 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+void BindValue(sqlite3_stmt* statement, int index, const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, index, *number);
+    } else {
+        BindText(statement, index, std::get<std::string>(value));
+    }
+}
+
 /// Adds the rows in the order of their keys, or the reverse, and the key of the last one to `last`. True if it
 /// reached the end; a damaged page stops it, keeping what came before.
 bool ReadRows(Database& database, const char* order, Values& values, std::optional<std::string>& last) {
@@ -401,11 +409,7 @@ struct Writer {
             Value& value = values.at(key);
             if (IsProgress(key) && Stored(key, value)) continue;
             BindText(put.get(), 1, key);
-            if (const int* number = std::get_if<int>(&value)) {
-                sqlite3_bind_int(put.get(), 2, *number);
-            } else {
-                BindText(put.get(), 2, std::get<std::string>(value));
-            }
+            BindValue(put.get(), 2, value);
             database.Step(put);
         }
         database.Step(commit);
@@ -474,6 +478,7 @@ struct SettingsStore::State {
     /// Opens the file; one that is damaged, or is no file at all, is set aside, and every row that it or the copy of
     /// the last good file still gives goes into a new one.
     Values OpenOrStartFresh(std::chrono::milliseconds patience) {
+        FinishFresh();
         std::string damage = "it is not a regular file";
         try {
             if (!PrivateFiles::IsOdd(file)) return TakeFromCopy(Open(patience));
@@ -486,21 +491,11 @@ struct SettingsStore::State {
         const std::size_t fromCopy = kept.size();
         Merge(kept, salvage.values, salvage.Unsure());
         carried = kept;
-        const auto aside = SetAside();
-        if (!aside) throw DatabaseError(DatabaseError::Kind::Damaged, damage);
         damaged = true;
         nothingRead = kept.empty();
         try {
-            Open(patience);
-            std::set<std::string> keys;
-            for (const auto& [key, value] : kept) keys.insert(key);
-            writer->Write(keys, kept);
+            MakeFresh(kept);
         } catch (const DatabaseError&) {
-            // Until the new file holds them, as it cannot on a full disk, the damaged one is all that holds the rows
-            // that the copy lacks: it goes back, to be read again by the next try.
-            if (writer) writer->database.RollBack();
-            writer.reset();
-            PutBack(*aside);
             if (!toldOfDamage) {
                 Log::Warning(
                     "{} is damaged ({}) and no new file can be made: it stays as it is, and what could be read of "
@@ -510,10 +505,18 @@ struct SettingsStore::State {
             toldOfDamage = true;
             throw;
         }
+        const auto aside = SetAside();
+        std::error_code error;
+        if (aside) std::filesystem::rename(Fresh(), file, error);
+        if (!aside || error) {
+            std::filesystem::remove(Fresh(), error);
+            throw DatabaseError(DatabaseError::Kind::Damaged, damage);
+        }
         Log::Warning(
             "{0} is damaged ({1}); it is kept as {2}, and what could be read of it is carried into a new {0}: {3}; "
             "the copy of the last good file gave {4} settings",
             file, damage, *aside, salvage.Lost(), fromCopy);
+        Open(patience);
         for (const auto& [key, value] : kept) unsaved.insert(key);
         return kept;
     }
@@ -573,17 +576,53 @@ struct SettingsStore::State {
         std::filesystem::remove(fresh, ignored);
     }
 
-    /// Undoes `SetAside`, over what a failed start of a new file left.
-    void PutBack(const std::string& aside) const {
-        std::error_code ignored;
-        std::filesystem::remove(file + "-shm", ignored);
-        std::filesystem::remove(file + "-journal", ignored);
-        if (std::filesystem::exists(aside + "-wal", ignored)) {
-            std::filesystem::rename(aside + "-wal", file + "-wal", ignored);
-        } else {
-            std::filesystem::remove(file + "-wal", ignored);
+    std::string Fresh() const { return file + ".new"; }
+
+    /// Makes the new file for a damaged one whole under another name: until it takes the damaged file's place, a kill
+    /// or a full disk leaves the damaged file where it was, to be read again.
+    void MakeFresh(const Values& rows) const {
+        const std::string part = Fresh() + "-part";
+        const auto remove = [&] {
+            std::error_code ignored;
+            for (const char* side : {"", "-journal"}) std::filesystem::remove(part + side, ignored);
+        };
+        remove();
+        PrivateFiles::MakeFile(part);
+        try {
+            Database database(part, Database::Access::ReadWrite);
+            database.Execute("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; BEGIN");
+            const auto put = database.Prepare("INSERT INTO settings (key, value) VALUES (?, ?)");
+            for (const auto& [key, value] : rows) {
+                BindText(put.get(), 1, key);
+                BindValue(put.get(), 2, value);
+                database.Step(put);
+            }
+            database.Execute("COMMIT");
+        } catch (const DatabaseError&) {
+            remove();
+            throw;
         }
-        std::filesystem::rename(aside, file, ignored);
+        std::error_code error;
+        std::filesystem::rename(part, Fresh(), error);
+        if (error) {
+            remove();
+            throw DatabaseError(DatabaseError::Kind::Unavailable, error.message());
+        }
+    }
+
+    /// A start killed between making the new file for a damaged one and putting it in its place left it beside.
+    void FinishFresh() const {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(Fresh(), error))) return;
+        struct stat status {};
+        if (lstat(file.c_str(), &status) == 0) {
+            if (!SetAside()) return;
+        } else if (lstat((file + "-wal").c_str(), &status) == 0) {
+            // A log without its file would be played into the new one.
+            if (!PrivateFiles::SetAside(file + "-wal")) return;
+        }
+        std::filesystem::rename(Fresh(), file, error);
+        if (!error) Log::Warning("{} is put in the place of the damaged file that it was made for", Fresh());
     }
 
     /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.

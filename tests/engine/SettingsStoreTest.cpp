@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -665,6 +666,40 @@ TEST_F(SettingsStoreTest, AKilledGameKeepsEveryWholeSave) {
     EXPECT_GE(store.GetInt("level"), Many);
     EXPECT_EQ(store.GetInt("passed"), store.GetInt("level"));
     EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(SettingsStoreTest, AKillWhileADamagedFileIsMendedLosesNothingThatItGave) {
+    {
+        SettingsStore store(folder);
+        store.SetInt("HighestNum", 13);
+        for (int i = 0; i < Many; ++i) store.SetInt("old" + std::to_string(i), i);
+    }
+    // Saves that the copy has not seen, then damage.
+    Database(file, Database::Access::ReadWrite).Execute("UPDATE settings SET value = 16 WHERE key = 'HighestNum'");
+    fs::resize_file(file, fs::file_size(file) - 4096);
+    const fs::path original = folder.string() + " damaged";
+    fs::copy(folder, original);
+    const auto started = std::chrono::steady_clock::now();
+    SettingsStore(folder).Save();
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+
+    constexpr int Steps = 40;
+    for (int step = 1; step <= Steps; ++step) {
+        const auto delay = took * step / Steps;
+        SCOPED_TRACE(fmt::format("killed after {} µs of {}", delay.count(), took.count()));
+        fs::remove_all(folder);
+        fs::copy(original, folder);
+        const pid_t game = InAnotherProcess([&] {
+            // SIGALRM ends the process as a kill would.
+            const itimerval timer{{0, 0}, {0, static_cast<suseconds_t>(delay.count())}};
+            setitimer(ITIMER_REAL, &timer, nullptr);
+            SettingsStore store(folder);
+            pause();
+        });
+        waitpid(game, nullptr, 0);
+        EXPECT_EQ(SettingsStore(folder).GetInt("HighestNum"), 16);
+    }
+    fs::remove_all(original);
 }
 
 TEST_F(SettingsStoreTest, ProgressNeverGoesBackWhoeverSavesLast) {
