@@ -699,7 +699,16 @@ TEST_F(SettingsStoreTest, AKillWhileADamagedFileIsMendedLosesNothingThatItGave) 
         waitpid(game, nullptr, 0);
         EXPECT_EQ(SettingsStore(folder).GetInt("HighestNum"), 16);
     }
-    fs::remove_all(original);
+
+    // Killed between setting the damaged file aside and putting the new one in its place.
+    const fs::path mended = folder / "settings.db";
+    fs::copy_file(mended, original / "settings.db.new");
+    fs::remove_all(folder);
+    fs::rename(original, folder);
+    fs::rename(file, folder / "settings.db.damaged");
+    fs::remove(folder / "settings.db.backup");
+    EXPECT_EQ(SettingsStore(folder).GetInt("HighestNum"), 16);
+    EXPECT_FALSE(fs::exists(folder / "settings.db.new"));
 }
 
 TEST_F(SettingsStoreTest, ProgressNeverGoesBackWhoeverSavesLast) {
