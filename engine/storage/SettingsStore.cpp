@@ -611,7 +611,7 @@ struct SettingsStore::State {
     }
 
     /// A start killed between making the new file for a damaged one and putting it in its place left it beside.
-    void FinishFresh() const {
+    void FinishFresh() {
         std::error_code error;
         if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(Fresh(), error))) return;
         struct stat status {};
@@ -622,7 +622,10 @@ struct SettingsStore::State {
             if (!PrivateFiles::SetAside(file + "-wal")) return;
         }
         std::filesystem::rename(Fresh(), file, error);
-        if (!error) Log::Warning("{} is put in the place of the damaged file that it was made for", Fresh());
+        if (error) return;
+        Log::Warning("{} is put in the place of the damaged file that it was made for", Fresh());
+        // The launch that found the damage may have ended before it could say so.
+        damaged = true;
     }
 
     /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.

@@ -707,7 +707,9 @@ TEST_F(SettingsStoreTest, AKillWhileADamagedFileIsMendedLosesNothingThatItGave) 
     fs::rename(original, folder);
     fs::rename(file, folder / "settings.db.damaged");
     fs::remove(folder / "settings.db.backup");
-    EXPECT_EQ(SettingsStore(folder).GetInt("HighestNum"), 16);
+    const SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("HighestNum"), 16);
+    EXPECT_TRUE(store.WasDamaged());
     EXPECT_FALSE(fs::exists(folder / "settings.db.new"));
 }
 
