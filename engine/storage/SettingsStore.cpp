@@ -387,10 +387,11 @@ struct Writer {
         }
     }
 
-    /// A side file, or the copy, that is not a regular file would stop every launch from saving, or from keeping a
-    /// copy, and SQLite would say so every time without mending it. They are the folder's own, so they are set aside.
+    /// A side file, the copy, or the new file for a damaged one, that is not a regular file would stop every launch
+    /// from saving, from keeping a copy or from mending the damage, and SQLite would say so every time without
+    /// mending it. They are the folder's own, so they are set aside.
     static void SetAsideOddFiles(const std::string& file) {
-        for (const char* side : {"-wal", "-shm", "-journal", ".backup", ".backup-new"}) {
+        for (const char* side : {"-wal", "-shm", "-journal", ".backup", ".backup-new", ".new", ".new-part"}) {
             const std::string sideFile = file + side;
             if (!PrivateFiles::IsOdd(sideFile)) continue;
             if (const auto aside = PrivateFiles::SetAside(sideFile)) {

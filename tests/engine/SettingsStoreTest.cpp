@@ -880,7 +880,7 @@ TEST_F(SettingsStoreTest, SomethingOtherThanAFileBesideTheStoreIsSetAsideOnce) {
         {"link", [&](const fs::path& place) { fs::create_symlink(outside, place); }},
         {"dangling link", [&](const fs::path& place) { fs::create_symlink(outside.string() + "-none", place); }},
     };
-    for (const char* side : {"-wal", "-shm", "-journal", ".backup"}) {
+    for (const char* side : {"-wal", "-shm", "-journal", ".backup", ".new"}) {
         for (const auto& [name, make] : odd) {
             SCOPED_TRACE(fmt::format("{} as {}", name, side));
             fs::remove_all(folder);
