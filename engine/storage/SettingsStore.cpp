@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -732,6 +733,12 @@ bool SettingsStore::NothingRead() const { return state->nothingRead; }
 bool SettingsStore::MissedNewer() const { return state->missedNewer; }
 
 void SettingsStore::Save() {
+    // A store deleted while the game runs would take every later save with it: it is made again with all of them.
+    struct stat status {};
+    if (state->writer && lstat(state->file.c_str(), &status) != 0 && errno == ENOENT) {
+        Log::Warning("{} was deleted while the game ran; it is written again", state->file);
+        state->writer.reset();
+    }
     try {
         if (!state->writer) state->Reopen();
     } catch (const DatabaseError& error) {

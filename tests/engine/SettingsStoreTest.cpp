@@ -713,6 +713,22 @@ TEST_F(SettingsStoreTest, AKillWhileADamagedFileIsMendedLosesNothingThatItGave) 
     EXPECT_FALSE(fs::exists(folder / "settings.db.new"));
 }
 
+TEST_F(SettingsStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAgainWithEverySave) {
+    const pid_t game = InAnotherProcess([&] {
+        SettingsStore store(folder);
+        store.SetInt("HighestNum", 13);
+        store.Save();
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        store.SetInt("tipsnum", 4);
+        store.Save();
+        raise(SIGKILL);
+    });
+    waitpid(game, nullptr, 0);
+    const SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("HighestNum"), 13);
+    EXPECT_EQ(store.GetInt("tipsnum"), 4);
+}
+
 TEST_F(SettingsStoreTest, ProgressNeverGoesBackWhoeverSavesLast) {
     SettingsStore ahead(folder);
     SettingsStore behind(folder);
