@@ -45,6 +45,12 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& folder) {
     return resolved;
 }
 
+namespace {
+constexpr const char* OtherOwner =
+    "it belongs to another account, which could read and change the progress in it: make it yours with chown, or "
+    "name another folder with --data-dir";
+}  // namespace
+
 FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
     PrivateFiles::MakeFolders(path);
     // Whatever is done to the folder's name from here on, the checks and the lock are on the folder itself.
@@ -54,9 +60,17 @@ FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
         struct stat status {};
         const bool there = stat(path.c_str(), &status) == 0;
         missing = !there;
-        problem = !there             ? "it cannot be made"
-                  : error == ENOTDIR ? "it is not a folder"
-                                     : fmt::format("it cannot be opened: {}", std::strerror(error));
+        if (!there) {
+            problem = "it cannot be made";
+        } else if (error == ENOTDIR) {
+            problem = "it is not a folder";
+        } else if (error == EACCES && status.st_uid == geteuid()) {
+            problem = fmt::format("it is closed even to its owner: open it with \"chmod u+rwx {}\"", path.string());
+        } else if (error == EACCES) {
+            problem = OtherOwner;
+        } else {
+            problem = fmt::format("it cannot be opened: {}", std::strerror(error));
+        }
         return;
     }
     struct stat status {};
@@ -65,9 +79,7 @@ FolderLock::FolderLock(const std::filesystem::path& path, Kind kind) {
         return;
     }
     if (status.st_uid != geteuid()) {
-        problem =
-            "it belongs to another account, which could read and change the progress in it: make it yours "
-            "with chown, or name another folder with --data-dir";
+        problem = OtherOwner;
         return;
     }
     constexpr mode_t others = S_IRWXG | S_IRWXO;

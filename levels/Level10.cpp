@@ -7,6 +7,8 @@ namespace {
 class Level10 final : public BaseLevel {
     static constexpr Vec2 KeyInHand{0.694f, 0.638f};
     static constexpr Vec2 KeyInLock{0.208f, 0.358f};
+    // Where she holds it once the door is open: at her chest, below the tick at the lock.
+    static constexpr Vec2 KeyHeld{0.748f, -0.198f};
 
     void Bind(Fields& f) override {
         f("first", first);
@@ -86,7 +88,7 @@ class Level10 final : public BaseLevel {
         Win(key.Position());
         co_await Wait(0.5f);
         ShowOnly(door, 1);
-        key.TweenLocalPosition(KeyInHand, 0.2f);
+        key.TweenLocalPosition(KeyHeld, 0.2f);
     }
 
     SceneObject first;

@@ -76,8 +76,8 @@ class Level27 final : public BaseLevel {
         LeftRoot.SetLocalX(-opening);
         RightRoot.SetLocalX(opening);
         if (opening > 0.6f && ClaimWin()) {
-            // The teddy jumps out of the box, above the tick.
-            teddy.TweenLocalY(1.6f, 0.35f).SetEase(Ease::OutBack);
+            // The teddy jumps out onto the right half's lid, clear of the tick in the gap.
+            teddy.TweenLocalPosition({1.24f, 1.86f}, 0.45f).SetEase(Ease::OutBack);
             Win(LeftRoot.Parent().Position());
         }
     }

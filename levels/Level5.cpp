@@ -20,6 +20,7 @@ class Level5 final : public BaseLevel {
     void OnCreate() override { ScreenFit(*this, {.keepWidth = true}); }
 
     void OnStart() override {
+        onTable = Champagne.LocalPosition();
         DragHappen += [this](SceneObject) { Shake(); };
         SlideHappen += [this](SceneObject) { ShakeChampagne.IsActive() ? CorrectOpen() : NotCorrectOpen(); };
     }
@@ -43,6 +44,14 @@ class Level5 final : public BaseLevel {
         curvector2 = touches.front().position;
         if (++moveNum <= 30) return;
         Swap(Champagne, ShakeChampagne);
+        StartRoutine(SetDown());
+    }
+
+    // Shaken up, it goes back to its place on the table and trembles there, rather than where the finger left it.
+    Routine SetDown() {
+        for (const SceneObject follower : {Correct, NotCorrect, cork}) follower.SetLocalPosition(onTable);
+        co_await ShakeChampagne.TweenLocalPosition(onTable, 0.25f);
+        if (!ShakeChampagne.IsActive()) co_return;  // opened on the way
         ShakeChampagne.TweenShake({0.05f, 0.05f}, 0.5f).SetLoops(Forever, LoopType::Yoyo);
     }
 
@@ -62,6 +71,7 @@ class Level5 final : public BaseLevel {
     SceneObject Correct;
     SceneObject NotCorrect;
     SceneObject cork;
+    Vec2 onTable{};
     Vec2 curvector2{};  ///< Where the last counted move ended; the first is counted from the screen's corner.
     int moveNum = 0;
 };

@@ -27,7 +27,10 @@ class Level57 final : public BaseLevel {
     }
 
     void OnUpdate(float) override {
-        if (_isBreak && !HasWon()) _cake->AddForce({5 * Input::Acceleration().x, 0});
+        if (!_isBreak || HasWon()) return;
+        _cake->AddForce({5 * Input::Acceleration().x, 0});
+        // It lies flat on the sloping top, and on the floor once it has slid off.
+        _cake->Object().SetAngle(_cake->Object().Position().y > -0.1f ? 10.f : 0.f);
     }
 
     void HangRope(SceneObject rope, SceneObject hook) const {

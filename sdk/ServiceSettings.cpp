@@ -5,11 +5,17 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "engine/base/RegularFile.h"
+
 namespace sdk {
 
 ServiceSettings::ServiceSettings(const std::filesystem::path& file) : file(file.string()) {
+    // A fifo in its place would stop the start before the first frame, with nothing said.
+    const RegularFile opened(file);
+    const auto text = opened.ReadAll();
+    if (!text) throw std::runtime_error(fmt::format("{}: cannot be read: {}", file.string(), opened.Problem()));
     pugi::xml_document document;
-    if (const auto result = document.load_file(file.c_str()); !result) {
+    if (const auto result = document.load_buffer(text->data(), text->size()); !result) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), result.description()));
     }
     for (const auto setting : document.child("Services").children("Setting")) {

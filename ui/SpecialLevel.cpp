@@ -56,12 +56,12 @@ void SpecialLevel::SetRatio() const {
     SpecialLevelScrollView.SetScale(scale);
     const float height = fullHeight * tiles * scale;
     if (taNum == FromWinPanel) {
-        // Just above the buttons and the trick progress, so that it cuts none of them.
-        float top =
+        // Over the buttons, covering the one that opened it whole, so that the picture above shows whole.
+        const float top =
             std::max(RectIn(below.Find("NextLevel"), belowFit).max.y, RectIn(below.Find("GetTipsBtn"), belowFit).max.y);
-        if (const SceneObject trick = below.Find("TrickBgImg"); trick.IsActive())
-            top = std::max(top, RectIn(trick, belowFit).max.y);
-        SpecialLevelScrollView.SetAnchoredPosition({0, top + 24 + height / 2});
+        const float opener = RectIn(below.Find("SpecialBtn"), belowFit).min.y;
+        const float y = std::min((opener + top) / 2, opener - 8 + height / 2);
+        SpecialLevelScrollView.SetAnchoredPosition({0, std::max(y, belowFit.LocalRect().min.y + 8 + height / 2)});
     } else {
         // Over the special levels' button that opened it, covering it whole, short of the grid and the trick button.
         const float grid = RectIn(below.Find("LevelIndex7"), belowFit).min.y;

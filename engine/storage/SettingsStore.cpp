@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -112,6 +113,14 @@ Value ColumnValue(sqlite3_stmt* row, int column) {
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, index, *number);
+    } else {
+        BindText(statement, index, std::get<std::string>(value));
+    }
 }
 
 /// Adds the rows in the order of their keys, or the reverse, and the key of the last one to `last`. True if it
@@ -379,10 +388,11 @@ struct Writer {
         }
     }
 
-    /// A side file, or the copy, that is not a regular file would stop every launch from saving, or from keeping a
-    /// copy, and SQLite would say so every time without mending it. They are the folder's own, so they are set aside.
+    /// A side file, the copy, or the new file for a damaged one, that is not a regular file would stop every launch
+    /// from saving, from keeping a copy or from mending the damage, and SQLite would say so every time without
+    /// mending it. They are the folder's own, so they are set aside.
     static void SetAsideOddFiles(const std::string& file) {
-        for (const char* side : {"-wal", "-shm", "-journal", ".backup", ".backup-new"}) {
+        for (const char* side : {"-wal", "-shm", "-journal", ".backup", ".backup-new", ".new", ".new-part"}) {
             const std::string sideFile = file + side;
             if (!PrivateFiles::IsOdd(sideFile)) continue;
             if (const auto aside = PrivateFiles::SetAside(sideFile)) {
@@ -401,11 +411,7 @@ struct Writer {
             Value& value = values.at(key);
             if (IsProgress(key) && Stored(key, value)) continue;
             BindText(put.get(), 1, key);
-            if (const int* number = std::get_if<int>(&value)) {
-                sqlite3_bind_int(put.get(), 2, *number);
-            } else {
-                BindText(put.get(), 2, std::get<std::string>(value));
-            }
+            BindValue(put.get(), 2, value);
             database.Step(put);
         }
         database.Step(commit);
@@ -444,6 +450,9 @@ struct SettingsStore::State {
     bool nothingRead = false;
     bool missedNewer = false;
     bool copied = false;
+    /// What a damaged file and the copy gave, for a start that could not make a new file of it.
+    std::optional<Values> carried;
+    bool toldOfDamage = false;
 
     /// Opens the file for saving and returns what it holds.
     Values Open(std::chrono::milliseconds patience) {
@@ -471,6 +480,7 @@ struct SettingsStore::State {
     /// Opens the file; one that is damaged, or is no file at all, is set aside, and every row that it or the copy of
     /// the last good file still gives goes into a new one.
     Values OpenOrStartFresh(std::chrono::milliseconds patience) {
+        FinishFresh();
         std::string damage = "it is not a regular file";
         try {
             if (!PrivateFiles::IsOdd(file)) return TakeFromCopy(Open(patience));
@@ -482,33 +492,59 @@ struct SettingsStore::State {
         Values kept = ReadWithoutWriting(Copy());
         const std::size_t fromCopy = kept.size();
         Merge(kept, salvage.values, salvage.Unsure());
+        carried = kept;
+        damaged = true;
+        nothingRead = kept.empty();
+        try {
+            MakeFresh(kept);
+        } catch (const DatabaseError&) {
+            if (!toldOfDamage) {
+                Log::Warning(
+                    "{} is damaged ({}) and no new file can be made: it stays as it is, and what could be read of "
+                    "it is kept in memory: {}; the copy of the last good file gave {} settings",
+                    file, damage, salvage.Lost(), fromCopy);
+            }
+            toldOfDamage = true;
+            throw;
+        }
         const auto aside = SetAside();
-        if (!aside) throw DatabaseError(DatabaseError::Kind::Damaged, damage);
+        std::error_code error;
+        if (aside) std::filesystem::rename(Fresh(), file, error);
+        if (!aside || error) {
+            std::filesystem::remove(Fresh(), error);
+            throw DatabaseError(DatabaseError::Kind::Damaged, damage);
+        }
         Log::Warning(
             "{0} is damaged ({1}); it is kept as {2}, and what could be read of it is carried into a new {0}: {3}; "
             "the copy of the last good file gave {4} settings",
             file, damage, *aside, salvage.Lost(), fromCopy);
-        damaged = true;
-        nothingRead = kept.empty();
         Open(patience);
         for (const auto& [key, value] : kept) unsaved.insert(key);
         return kept;
     }
 
     /// A file that was deleted, emptied or lost saves with its write-ahead log holds less than the copy: it takes
-    /// what it lacks, and for progress the further of the two. Such rows are saved before the copy is kept again.
+    /// what it lacks, for progress the further of the two, and for the rest the copy's where the file's changed its
+    /// kind, as damage that SQLite's checks pass leaves it. Such rows are saved before the copy is kept again.
     Values TakeFromCopy(Values read) {
-        int missing = 0, behind = 0;
+        int missing = 0, behind = 0, garbled = 0;
         for (auto& [key, value] : ReadWithoutWriting(Copy())) {
             const auto found = read.find(key);
-            if (found != read.end() && !(IsProgress(key) && Further(value, found->second))) continue;
-            ++(found == read.end() ? missing : behind);
+            if (found == read.end()) {
+                ++missing;
+            } else if (IsProgress(key) ? Further(value, found->second) : KindOf(value) != KindOf(found->second)) {
+                ++(IsProgress(key) ? behind : garbled);
+            } else {
+                continue;
+            }
             unsaved.insert(key);
             read.insert_or_assign(key, std::move(value));
         }
-        if (missing + behind == 0) return read;
-        Log::Warning("{} held less than its copy {}: {} settings missing and {} of progress behind are taken from it",
-                     file, Copy(), missing, behind);
+        if (missing + behind + garbled == 0) return read;
+        Log::Warning(
+            "{} held less than its copy {}: {} settings missing, {} of progress behind and {} of another kind are "
+            "taken from it",
+            file, Copy(), missing, behind, garbled);
         damaged = true;
         return read;
     }
@@ -540,6 +576,58 @@ struct SettingsStore::State {
             Log::Debug("No copy of {} was kept: {}", file, error.what());
         }
         std::filesystem::remove(fresh, ignored);
+    }
+
+    std::string Fresh() const { return file + ".new"; }
+
+    /// Makes the new file for a damaged one whole under another name: until it takes the damaged file's place, a kill
+    /// or a full disk leaves the damaged file where it was, to be read again.
+    void MakeFresh(const Values& rows) const {
+        const std::string part = Fresh() + "-part";
+        const auto remove = [&] {
+            std::error_code ignored;
+            for (const char* side : {"", "-journal"}) std::filesystem::remove(part + side, ignored);
+        };
+        remove();
+        PrivateFiles::MakeFile(part);
+        try {
+            Database database(part, Database::Access::ReadWrite);
+            database.Execute("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; BEGIN");
+            const auto put = database.Prepare("INSERT INTO settings (key, value) VALUES (?, ?)");
+            for (const auto& [key, value] : rows) {
+                BindText(put.get(), 1, key);
+                BindValue(put.get(), 2, value);
+                database.Step(put);
+            }
+            database.Execute("COMMIT");
+        } catch (const DatabaseError&) {
+            remove();
+            throw;
+        }
+        std::error_code error;
+        std::filesystem::rename(part, Fresh(), error);
+        if (error) {
+            remove();
+            throw DatabaseError(DatabaseError::Kind::Unavailable, error.message());
+        }
+    }
+
+    /// A start killed between making the new file for a damaged one and putting it in its place left it beside.
+    void FinishFresh() {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(Fresh(), error))) return;
+        struct stat status {};
+        if (lstat(file.c_str(), &status) == 0) {
+            if (!SetAside()) return;
+        } else if (lstat((file + "-wal").c_str(), &status) == 0) {
+            // A log without its file would be played into the new one.
+            if (!PrivateFiles::SetAside(file + "-wal")) return;
+        }
+        std::filesystem::rename(Fresh(), file, error);
+        if (error) return;
+        Log::Warning("{} is put in the place of the damaged file that it was made for", Fresh());
+        // The launch that found the damage may have ended before it could say so.
+        damaged = true;
     }
 
     /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.
@@ -593,9 +681,12 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::m
         if (!state->unsaved.empty()) Save();
     } catch (const DatabaseError& error) {
         state->Fail(error);
-        // The file may be damaged too, with nowhere to set it aside.
-        state->values = State::ReadWithoutWriting(state->Copy());
-        Merge(state->values, State::ReadWithoutWriting(state->file));
+        if (state->carried) {
+            state->values = std::move(*state->carried);
+        } else {
+            state->values = State::ReadWithoutWriting(state->Copy());
+            Merge(state->values, State::ReadWithoutWriting(state->file));
+        }
         // Reading without writing leaves out the log, such as after a kill on a disk that is now read-only.
         state->missedNewer = LogIsAhead(state->file);
         if (state->missedNewer)
@@ -642,6 +733,12 @@ bool SettingsStore::NothingRead() const { return state->nothingRead; }
 bool SettingsStore::MissedNewer() const { return state->missedNewer; }
 
 void SettingsStore::Save() {
+    // A store deleted while the game runs would take every later save with it: it is made again with all of them.
+    struct stat status {};
+    if (state->writer && lstat(state->file.c_str(), &status) != 0 && errno == ENOENT) {
+        Log::Warning("{} was deleted while the game ran; it is written again", state->file);
+        state->writer.reset();
+    }
     try {
         if (!state->writer) state->Reopen();
     } catch (const DatabaseError& error) {

@@ -221,6 +221,12 @@ void Font::CheckShapes(const std::filesystem::path& file, int index, bool eastAs
     const Shape a = shape(U'A'), w = shape(U'W'), i = shape(U'i'), g = shape(U'g'), o = shape(U'o');
     if (i.Width() > 0.5f * w.Width() || g.bottom > -0.1f || a.bottom < -0.05f || o.top >= a.top)
         throw damaged("its letters come out of one shape");
+    // A garbled table of outlines loses single letters, which leave gaps in the text.
+    for (const std::string_view set : {"AZ", "az", "09"}) {
+        for (char32_t code = static_cast<unsigned char>(set[0]); code <= static_cast<unsigned char>(set[1]); ++code) {
+            shape(code);
+        }
+    }
     if (!eastAsian) return;
     for (const char32_t code : {U'あ', U'ア', U'日', U'中', U'한'}) {
         const Shape found = shape(code);

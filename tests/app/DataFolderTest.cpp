@@ -80,10 +80,13 @@ TEST_F(DataFolderTest, AFolderThatIsNotThePlayersAloneIsNotHeld) {
         {"the game's own, open to all", Kind::Own, 0777, false, "", 0700},
         {"the game's own, others may read", Kind::Own, 0755, false, "", 0700},
         {"the game's own, another account's", Kind::Own, 0755, true, "another account", 0755},
+        {"closed to its owner", Kind::Own, 0, false, "chmod u+rwx", 0},
     };
     for (const auto& [name, kind, mode, others, problem, after] : cases) {
         SCOPED_TRACE(name);
         if (others && geteuid() != 0) continue;
+        // Nothing is closed to root.
+        if (mode == 0 && geteuid() == 0) continue;
         fs::remove_all(folder);
         fs::create_directory(folder);
         chmod(folder.c_str(), mode);
@@ -102,6 +105,7 @@ TEST_F(DataFolderTest, AFolderThatIsNotThePlayersAloneIsNotHeld) {
         if (after != 0) {
             EXPECT_EQ(status.st_mode & 0777, after);
         }
+        chmod(folder.c_str(), 0700);
     }
     fs::remove_all(folder);
     std::ofstream(folder) << "a file";

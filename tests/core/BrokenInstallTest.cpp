@@ -293,6 +293,9 @@ TEST(BrokenFontTest, AFontThatOpensButDrawsNoSoundTextIsNamedAtTheStart) {
         {"no advances: letters on one another", latin, "hmtx", fill('\0'), "ems wide"},
         {"huge advances", eastAsian, "hmtx", fill('\xff'), "ems wide"},
         {"no outlines: no text", latin, "loca", fill('\0'), "no outline"},
+        // The outline of glyph 49 ends where it starts.
+        {"one outline lost: a gap in the text", latin, "loca",
+         [](std::span<char> table) { std::copy_n(&table[49 * 4], 4, &table[50 * 4]); }, "\"N\" has no outline"},
         {"no characters: boxes", eastAsian, "cmap", fill('\0'), "has no \"あ\""},
     };
     for (const auto& [why, original, table, damage, found] : cases) {

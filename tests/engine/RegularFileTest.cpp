@@ -14,6 +14,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/Font.h"
+#include "sdk/ServiceSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -81,6 +82,15 @@ TEST(RegularFileTest, AFifoInTheGamesOwnFilesIsNamedAndStopsNothing) {
         {"a font", [&] { return Thrown([&] { Font::CheckFile(fifo); }); }},
         {"a sound", [&] { return Thrown([&] { Speaker::Check(fifo); }); }},
         {"a template or the strings", [&] { return Thrown([&] { XmlFile::Load(fifo); }); }},
+        {"the service settings",
+         [&]() -> std::string {
+             try {
+                 sdk::ServiceSettings settings(fifo);
+             } catch (const std::runtime_error& error) {
+                 return error.what();
+             }
+             return "";
+         }},
         {"the list of sizes", [&] { return Logged([&] { Resources(temp.path).CheckSizes(); }); }},
         {"a picture", [&] { return Logged([&] {
                                 Texture(fifo, {2, 2}).Level(0);

@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -258,6 +262,11 @@ TEST_F(SettingsStoreTest, AStoreThatHoldsLessThanItsCopyTakesWhatItLacksAndIsTol
                  .Execute(
                      "UPDATE settings SET value = X'0d01' WHERE key = 'HighestNum';"
                      "UPDATE settings SET value = 'Trve' WHERE key = 'Win12'");
+         }},
+        {"a setting garbled",
+         [&] {
+             Database(file, Database::Access::ReadWrite)
+                 .Execute("UPDATE settings SET value = X'0d01' WHERE key = 'tipsnum'");
          }},
         {"progress lowered",
          [&] {
@@ -527,6 +536,54 @@ TEST_F(SettingsStoreTest, ProgressIsStillReadOnAFullDiskAndAllOfItSavedOnceThere
     EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(SettingsStoreTest, ADamagedFileOnAFullDiskKeepsWhatOnlyItHolds) {
+    // A disk of its own, which fills up while the files on it can still be read and written in place.
+    fs::create_directories(folder);
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=2m,mode=0700") != 0) {
+        GTEST_SKIP() << "only an account that may mount a disk can fill one: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const char, void (*)(const char*)> mounted(folder.c_str(),
+                                                                     [](const char* at) { umount2(at, MNT_DETACH); });
+    // Room for the index beside the file, and for some of a new file or none.
+    for (const int room : {40, 48, 56, 64}) {
+        SCOPED_TRACE(fmt::format("{} KB left", room));
+        for (const auto& left : fs::directory_iterator(folder)) fs::remove(left.path());
+        {
+            SettingsStore store(folder);
+            store.SetInt("HighestNum", 13);
+            for (int i = 0; i < Many; ++i) store.SetInt("old" + std::to_string(i), i);
+        }
+        // Saves that the copy has not seen, then damage.
+        Database(file, Database::Access::ReadWrite)
+            .Execute(
+                "UPDATE settings SET value = 16 WHERE key = 'HighestNum'; INSERT INTO settings VALUES ('Win15', "
+                "'True')");
+        fs::resize_file(file, fs::file_size(file) - 4096);
+        const fs::path filler = folder / "filler";
+        {
+            std::ofstream fill(filler, std::ios::binary);
+            const std::string block(4096, 'x');
+            while (fill.write(block.data(), block.size()).flush()) {
+            }
+        }
+        fs::resize_file(filler, fs::file_size(filler) - room * 1024);
+        {
+            SettingsStore store(folder);
+            EXPECT_TRUE(store.CannotSave());
+            EXPECT_EQ(store.GetInt("HighestNum"), 16);
+            EXPECT_TRUE(store.GetBool("Win15"));
+            store.SetInt("LevelNum", 3);
+            store.Save();
+        }
+        fs::remove(filler);
+        const SettingsStore store(folder);
+        EXPECT_EQ(store.GetInt("HighestNum"), 16);
+        EXPECT_TRUE(store.GetBool("Win15"));
+        EXPECT_TRUE(store.HasKey("old0"));
+        EXPECT_FALSE(store.CannotSave());
+    }
+}
+
 TEST_F(SettingsStoreTest, AFolderThatCouldNotBeMadeGetsEverythingAtQuitOnceItCan) {
     std::ofstream(folder) << "a file stands where the folder should be";
     {
@@ -609,6 +666,67 @@ TEST_F(SettingsStoreTest, AKilledGameKeepsEveryWholeSave) {
     EXPECT_GE(store.GetInt("level"), Many);
     EXPECT_EQ(store.GetInt("passed"), store.GetInt("level"));
     EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(SettingsStoreTest, AKillWhileADamagedFileIsMendedLosesNothingThatItGave) {
+    {
+        SettingsStore store(folder);
+        store.SetInt("HighestNum", 13);
+        for (int i = 0; i < Many; ++i) store.SetInt("old" + std::to_string(i), i);
+    }
+    // Saves that the copy has not seen, then damage.
+    Database(file, Database::Access::ReadWrite).Execute("UPDATE settings SET value = 16 WHERE key = 'HighestNum'");
+    fs::resize_file(file, fs::file_size(file) - 4096);
+    const fs::path original = folder.string() + " damaged";
+    fs::copy(folder, original);
+    const auto started = std::chrono::steady_clock::now();
+    SettingsStore(folder).Save();
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+
+    constexpr int Steps = 40;
+    for (int step = 1; step <= Steps; ++step) {
+        const auto delay = took * step / Steps;
+        SCOPED_TRACE(fmt::format("killed after {} µs of {}", delay.count(), took.count()));
+        fs::remove_all(folder);
+        fs::copy(original, folder);
+        const pid_t game = InAnotherProcess([&] {
+            // SIGALRM ends the process as a kill would.
+            const itimerval timer{{0, 0}, {0, static_cast<suseconds_t>(delay.count())}};
+            setitimer(ITIMER_REAL, &timer, nullptr);
+            SettingsStore store(folder);
+            pause();
+        });
+        waitpid(game, nullptr, 0);
+        EXPECT_EQ(SettingsStore(folder).GetInt("HighestNum"), 16);
+    }
+
+    // Killed between setting the damaged file aside and putting the new one in its place.
+    const fs::path mended = folder / "settings.db";
+    fs::copy_file(mended, original / "settings.db.new");
+    fs::remove_all(folder);
+    fs::rename(original, folder);
+    fs::rename(file, folder / "settings.db.damaged");
+    fs::remove(folder / "settings.db.backup");
+    const SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("HighestNum"), 16);
+    EXPECT_TRUE(store.WasDamaged());
+    EXPECT_FALSE(fs::exists(folder / "settings.db.new"));
+}
+
+TEST_F(SettingsStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAgainWithEverySave) {
+    const pid_t game = InAnotherProcess([&] {
+        SettingsStore store(folder);
+        store.SetInt("HighestNum", 13);
+        store.Save();
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        store.SetInt("tipsnum", 4);
+        store.Save();
+        raise(SIGKILL);
+    });
+    waitpid(game, nullptr, 0);
+    const SettingsStore store(folder);
+    EXPECT_EQ(store.GetInt("HighestNum"), 13);
+    EXPECT_EQ(store.GetInt("tipsnum"), 4);
 }
 
 TEST_F(SettingsStoreTest, ProgressNeverGoesBackWhoeverSavesLast) {
@@ -778,7 +896,7 @@ TEST_F(SettingsStoreTest, SomethingOtherThanAFileBesideTheStoreIsSetAsideOnce) {
         {"link", [&](const fs::path& place) { fs::create_symlink(outside, place); }},
         {"dangling link", [&](const fs::path& place) { fs::create_symlink(outside.string() + "-none", place); }},
     };
-    for (const char* side : {"-wal", "-shm", "-journal", ".backup"}) {
+    for (const char* side : {"-wal", "-shm", "-journal", ".backup", ".new"}) {
         for (const auto& [name, make] : odd) {
             SCOPED_TRACE(fmt::format("{} as {}", name, side));
             fs::remove_all(folder);

@@ -219,13 +219,13 @@ TEST(TextLayout, OneFaceFillsInForTheOther) {
 
 // Words of the game's own texts that a line once parted, in the languages whose lines may part inside a word.
 const std::pair<DeviceLanguage, std::vector<const char*>> WholeWords[] = {
-    {Japanese,
-     {"すずしく",   "ように",       "すばやく",     "飛び出した",   "逆さに",       "数えわすれる", "アメでは",
-      "起こそう",   "つまずかせて", "おうち",       "ちこく",       "どろぼう",     "とびら",       "くだもの",
-      "まほう",     "にげろ",       "動かそう",     "落とそう",     "くり返そう",   "取り返そう",   "受け止めよう",
-      "取り出そう", "あたためよう", "やっつけよう", "つれていこう", "きょうりゅう", "見つからない", "壊れて"}},
-    {ChineseSimplified, {"送回去", "机器人"}},
-    {ChineseTraditional, {"送回去", "機器人"}},
+    {Japanese, {"すずしく",     "ように",       "すばやく",     "飛び出した", "逆さに",       "数えわすれる",
+                "アメでは",     "起こそう",     "つまずかせて", "おうち",     "ちこく",       "どろぼう",
+                "とびら",       "くだもの",     "まほう",       "にげろ",     "動かそう",     "落とそう",
+                "くり返そう",   "取り返そう",   "受け止めよう", "取り出そう", "あたためよう", "やっつけよう",
+                "つれていこう", "きょうりゅう", "見つからない", "壊れて",     "1から3"}},
+    {ChineseSimplified, {"送回去", "机器人", "滑动", "松手", "1到3"}},
+    {ChineseTraditional, {"送回去", "機器人", "滑動", "放手", "1到3"}},
     {Vietnamese, {"cô bé", "quà vặt", "khủng long", "hướng dương", "2 mẹo"}},
 };
 

@@ -175,8 +175,8 @@ TEST(LayoutCheckTest, SeesEachPanelOverThePanelsThatOpenIt) {
     EXPECT_THAT(CheckPanels(Reference), IsEmpty());
     const auto gearAbove = [](Stage& stage) {
         stage.ReplaceResource("Ui/SettingPanel.xml",
-                              Changed("Ui/SettingPanel.xml", R"(pos="0 238"><Image sprite="ui/big-gear")",
-                                      R"(pos="0 300"><Image sprite="ui/big-gear")"));
+                              Changed("Ui/SettingPanel.xml", R"(pos="0 206" scale="0.85"><Image sprite="ui/big-gear")",
+                                      R"(pos="0 290" scale="0.85"><Image sprite="ui/big-gear")"));
     };
     EXPECT_THAT(CheckPanels(Reference, gearAbove),
                 ElementsAre(AllOf(HasSubstr("SettingPanel over SelectLevelPanel on 750x1334"),

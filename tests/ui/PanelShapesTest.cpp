@@ -1,6 +1,7 @@
 #include "engine/draw/Placement.h"
 #include "tests/support/GameTest.h"
 #include "tools/layout/Check.h"
+#include "ui/SpecialLevel.h"
 #include "ui/TrickInterfacePanel.h"
 #include "ui/UIManager.h"
 #include "ui/WinPanel.h"
@@ -81,6 +82,32 @@ TEST_F(PanelShapesTest, TheHandPointsAtNextLevelAndLiesOnNoOtherButton) {
             for (const char* other : {"WinPanel/GetTipsBtn", "WinPanel/SpecialBtn"}) {
                 EXPECT_FALSE(finger.Overlaps(OnScreen(stage.Find(other)))) << other;
             }
+        }
+    }
+}
+
+// Above the buttons the strip of special levels hid the girl's face on the tablets and cut her at the waist on phones.
+TEST_F(PanelShapesTest, TheSpecialLevelsOverTheLevelCompleteScreenCoverTheirButtonAndLeaveThePicture) {
+    for (const PixelSize screen : EveryShape) {
+        for (const int highest : {1, 20}) {
+            SCOPED_TRACE(fmt::format("{}x{}, highest level {}", screen.x, screen.y, highest));
+            stage.device.screen = screen;
+            stage.Launch();
+            Stored().SetInt("HighestNum", highest);
+            UIManager::Instance->ShowPanel<WinPanel>();
+            stage.Run(1);
+            SpecialLevel::Open(SpecialLevel::FromWinPanel);
+            stage.Run(1);
+            const Rect strip = OnScreen(stage.Find("SpecialLevel/SpecialLevelScrollView"));
+            const Rect opener = OnScreen(stage.Find("WinPanel/SpecialBtn"));
+            EXPECT_LE(strip.min.y, opener.min.y);
+            EXPECT_GE(strip.max.y, opener.max.y);
+            for (const int figure : {1, 2}) {
+                EXPECT_FALSE(strip.Overlaps(OnScreen(stage.Find("WinPanel/Cheer").Child(figure)))) << figure;
+            }
+            EXPECT_GE(strip.min.y, 0);
+            EXPECT_GE(strip.min.x, 0);
+            EXPECT_LE(strip.max.x, 1);
         }
     }
 }
