@@ -1,6 +1,7 @@
 #include "interaction/ScreenFit.h"
 
 #include "core/ScreenManager.h"
+#include "engine/Runtime.h"
 
 void ScreenFit(const Component& level, const ScreenFits& fits) {
     const auto apply = [root = level.Object()](const Fit& fit) {
@@ -12,4 +13,8 @@ void ScreenFit(const Component& level, const ScreenFits& fits) {
           : screen.screenType == ScreenType::Wide ? fits.wide
                                                   : fits.normal);
     if (screen.isSamsung) apply(fits.samsung);
+    const float ratio = Screen::Size().y / Screen::Size().x;
+    if (fits.keepWidth && ratio > TallestFittedRatio) {
+        level.Object().SetScale(level.Object().Scale() * (TallestFittedRatio / ratio));
+    }
 }

@@ -24,7 +24,14 @@ struct ScreenFits {
     Fit narrow{};
     Fit wide{};
     Fit samsung{};  ///< Applied after `narrow`.
+    /// For a level that reaches the sides: on a phone taller than the rows are made for, it shrinks further, to the
+    /// width it has there.
+    bool keepWidth = false;
 };
+
+/// The tallest phone and the widest tablet, height over width, that the rows are made for.
+constexpr float TallestFittedRatio = 7.f / 3;
+constexpr float WidestFittedRatio = 2208.f / 1768;
 
 /// What the side-view levels do on a screen that is only just narrow.
 inline const Fit HeroSamsungFit{0.87f, {0, -0.69f}};

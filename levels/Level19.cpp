@@ -31,7 +31,9 @@ class Level19 final : public BaseLevel {
     }
 
     void OnCreate() override {
-        ScreenFit(*this, {.normal = 1, .narrow = {0.8f, {1.67f, -0.499f}}, .wide = {1.2f, {2.78f, -0.499f}}});
+        ScreenFit(
+            *this,
+            {.normal = 1, .narrow = {0.8f, {1.67f, -0.499f}}, .wide = {1.2f, {2.78f, -0.499f}}, .keepWidth = true});
     }
 
     void OnStart() override {

@@ -19,7 +19,7 @@ class Level20 final : public BaseLevel {
         f("solved", solved);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.9f, .wide = 1.2f}); }
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.9f, .wide = 1.2f, .keepWidth = true}); }
 
     void OnStart() override {
         ColliderHappen += LogContact;

@@ -23,7 +23,7 @@ class Level28 final : public BaseLevel {
         f("TargetDis", TargetDis);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f, .keepWidth = true}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject) { SwitchTv(); };

@@ -7,6 +7,8 @@ namespace {
 class Level32 final : public BaseLevel {
     void Bind(Fields& f) override { f("Pan", Pan); }
 
+    void OnCreate() override { ScreenFit(*this, {.keepWidth = true}); }
+
     void OnStart() override {
         ColliderHappen += [this](SceneObject, SceneObject food) { StartRoutine(Cook(food)); };
     }

@@ -13,7 +13,7 @@ class Level35 final : public BaseLevel {
         f("fingerCheckDis", fingerCheckDis);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f, .keepWidth = true}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject lever) {

@@ -12,7 +12,7 @@ class Level36 final : public BaseLevel {
         f("eraseMask", eraseMask);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f, .keepWidth = true}); }
 
     void OnStart() override {
         ColliderHappen += [this](SceneObject socket, SceneObject plug) {

@@ -11,7 +11,7 @@ class Level43 final : public BaseLevel {
 
     void Bind(Fields& f) override { f("DragRoot", DragRoot); }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f, .keepWidth = true}); }
 
     void OnStart() override {
         DragHappen += [this](SceneObject card) { currentDrag = card; };

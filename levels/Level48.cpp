@@ -14,7 +14,7 @@ class Level48 final : public BaseLevel {
         f("Ball", Ball);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f, .keepWidth = true}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject) {

@@ -17,6 +17,8 @@ class Level5 final : public BaseLevel {
         f("cork", cork);
     }
 
+    void OnCreate() override { ScreenFit(*this, {.keepWidth = true}); }
+
     void OnStart() override {
         onTable = Champagne.LocalPosition();
         DragHappen += [this](SceneObject) { Shake(); };
@@ -36,7 +38,9 @@ class Level5 final : public BaseLevel {
         // The press itself is no shake.
         const std::span<const Touch> touches = Input::Touches();
         if (touches.empty() || touches.front().phase != TouchPhase::Moved) return;
-        if (Distance(touches.front().position, curvector2) <= 120) return;
+        // 120 pixels of a phone 750 wide; a phone with fewer pixels asks for the same swing, not a wider one.
+        const float shakeStep = 120 * std::min(1.f, Screen::Size().x / 750);
+        if (Distance(touches.front().position, curvector2) <= shakeStep) return;
         curvector2 = touches.front().position;
         if (++moveNum <= 30) return;
         Swap(Champagne, ShakeChampagne);

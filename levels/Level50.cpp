@@ -14,7 +14,7 @@ class Level50 final : public BaseLevel {
         f("inputField", inputField);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 0.8f, .narrow = 0.85f, .wide = 0.8f}); }
+    void OnCreate() override { ScreenFit(*this, {.normal = 0.8f, .narrow = 0.85f, .wide = 0.8f, .keepWidth = true}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject) { IsRight(inputField->text) ? Win(Mark) : ShowWrong(Mark); };

@@ -1,10 +1,15 @@
 // She will not put the game down. The router is further along the room, behind the plant, and its plug can be pulled.
 
+#include "core/ScreenManager.h"
 #include "interaction/LevelKit.h"
+#include "interaction/SlideSceneController.h"
 
 namespace {
 
 class Level74 final : public BaseLevel {
+    static constexpr float RouterX = 4.6f;      ///< In the room.
+    static constexpr float RouterAtEnd = 0.2f;  ///< On the screen, at the end of the scroll.
+
     void Bind(Fields& f) override {
         f("_ElectricWire", _ElectricWire);
         f("_player", _player);
@@ -13,7 +18,14 @@ class Level74 final : public BaseLevel {
         f("_winSprite", _winSprite);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1}); }
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1});
+        // The smaller room scrolls less, so that the router stops near the middle, as on the other phones, and the
+        // plant can be drawn off it to either side however narrow the phone.
+        if (ScreenManager::Instance->screenType == ScreenType::Narrow) {
+            Object().Get<SlideSceneController>()->LeftLimt = RouterAtEnd - RouterX * Object().Scale().x;
+        }
+    }
 
     void OnStart() override {
         ColliderFinish += [this](SceneObject, SceneObject) { isResist = false; };

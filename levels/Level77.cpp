@@ -20,7 +20,7 @@ class Level77 final : public BaseLevel {
         f("girl_Awake", girl_Awake);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1.1f}); }
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1.1f, .keepWidth = true}); }
 
     void OnStart() override {
         SlideHappen +=

@@ -29,7 +29,7 @@ class Level84 final : public BaseLevel {
         f("waterWave", waterWave);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1}); }
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1, .keepWidth = true}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject) { TapLeaf(); };

@@ -21,7 +21,7 @@ class Level91 final : public BaseLevel {
         f("raincoat", raincoat);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1}); }
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1, .keepWidth = true}); }
 
     void OnStart() override {
         ColliderHappen += [this](SceneObject own, SceneObject other) { ColliderHappenEvent(own, other); };

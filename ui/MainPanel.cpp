@@ -62,6 +62,16 @@ void MainPanel::InitCached() {
             button.SetAnchoredPosition(button.AnchoredPosition() + Vec2{0, 80.f});
         }
     }
+    // The number stays clear of the buttons beside it on a phone narrower than its box was made for; its text
+    // shrinks to the narrower box.
+    const SceneObject leftButton = GetGameObject("OtherLevel");
+    const SceneObject rightButton = GetGameObject("GetTips");
+    const float leftEdge = leftButton.AnchoredPosition().x + leftButton.LocalRect().max.x;
+    const float rightEdge = Canvas::Width() + rightButton.AnchoredPosition().x + rightButton.LocalRect().min.x;
+    const float halfRoom = std::min(Canvas::Width() / 2 - leftEdge, rightEdge - Canvas::Width() / 2);
+    const SceneObject number = GetGameObject("LevelNum");
+    const Rect box = number.LocalRect();
+    if (box.max.x - box.min.x > 2 * halfRoom) number.SetSize({2 * halfRoom, box.max.y - box.min.y});
 }
 
 void MainPanel::OnStart() {
