@@ -39,6 +39,20 @@ constexpr Translations Damaged{
     .tk = "Kayıtlı ilerleme bozulmuştu; okunabilen her şey korundu",
     .vt = "Tiến trình đã lưu bị hỏng; mọi phần đọc được đều được giữ lại"};
 
+// Said when the file was whole but held less than its copy, as when it was deleted or emptied.
+constexpr Translations BroughtBack{.cn = "已保存的进度丢失了，\n已从备份中找回",
+                                   .zh = "已儲存的進度遺失了，\n已從備份中找回",
+                                   .en = "Saved progress was missing; it was brought back from its copy",
+                                   .fr = "La progression enregistrée manquait ; elle a été reprise de sa copie",
+                                   .gm = "Gespeicherter Fortschritt fehlte; er wurde aus der Kopie geholt",
+                                   .in = "Progres yang tersimpan hilang; progres dipulihkan dari salinannya",
+                                   .ja = "保存された進行状況が見つかりませんでした。\nコピーから戻しました",
+                                   .ko = "저장된 진행 상황이 없어졌습니다. 사본에서 되살렸습니다",
+                                   .pt = "O progresso salvo estava faltando; ele foi recuperado da cópia",
+                                   .es = "Faltaba el progreso guardado; se recuperó de su copia",
+                                   .tk = "Kayıtlı ilerleme eksikti; kopyasından geri getirildi",
+                                   .vt = "Tiến trình đã lưu bị mất; đã lấy lại từ bản sao"};
+
 // Said when nothing of the damaged file or its copy could be read, so the game starts at the first level.
 constexpr Translations Unreadable{.cn = "已保存的进度无法读取，\n游戏将重新开始",
                                   .zh = "已儲存的進度無法讀取，\n遊戲將重新開始",
@@ -139,7 +153,10 @@ void NoticePanel::OnUpdate(float) {
     }
     if (!toldOfDamage && Stored().WasDamaged()) {
         toldOfDamage = true;
-        waiting.push_back({Translate(Stored().NothingRead() ? Unreadable : Damaged), SavingSeconds, 2});
+        const Translations& told = Stored().NothingRead()      ? Unreadable
+                                   : Stored().OnlyFellBehind() ? BroughtBack
+                                                               : Damaged;
+        waiting.push_back({Translate(told), SavingSeconds, 2});
     }
     for (const std::filesystem::path& file : BrokenFiles::Since(brokenTold)) {
         ++brokenTold;

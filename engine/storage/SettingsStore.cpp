@@ -447,6 +447,8 @@ struct SettingsStore::State {
     bool warned = false;
     bool failing = false;
     bool damaged = false;
+    /// Damage of the file or its log itself, rather than a whole file that held less than its copy.
+    bool harmed = false;
     bool nothingRead = false;
     bool missedNewer = false;
     bool copied = false;
@@ -467,7 +469,7 @@ struct SettingsStore::State {
                 if (logDamaged) {
                     Log::Warning(
                         "{}-wal is damaged or cut short: the saves since the game last closed properly are lost", file);
-                    damaged = true;
+                    damaged = harmed = true;
                 }
                 return read;
             } catch (const DatabaseError& error) {
@@ -493,7 +495,7 @@ struct SettingsStore::State {
         const std::size_t fromCopy = kept.size();
         Merge(kept, salvage.values, salvage.Unsure());
         carried = kept;
-        damaged = true;
+        damaged = harmed = true;
         nothingRead = kept.empty();
         try {
             MakeFresh(kept);
@@ -627,7 +629,7 @@ struct SettingsStore::State {
         if (error) return;
         Log::Warning("{} is put in the place of the damaged file that it was made for", Fresh());
         // The launch that found the damage may have ended before it could say so.
-        damaged = true;
+        damaged = harmed = true;
     }
 
     /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.
@@ -729,6 +731,7 @@ bool SettingsStore::CannotSave() const { return state->failing; }
 bool SettingsStore::WasDamaged() const { return state->damaged; }
 
 bool SettingsStore::NothingRead() const { return state->nothingRead; }
+bool SettingsStore::OnlyFellBehind() const { return state->damaged && !state->harmed; }
 
 bool SettingsStore::MissedNewer() const { return state->missedNewer; }
 

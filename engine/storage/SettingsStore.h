@@ -48,6 +48,9 @@ public:
     bool WasDamaged() const;
     /// Opening found the file damaged, and neither it nor its copy gave anything: the game starts afresh.
     bool NothingRead() const;
+    /// Opening found the file whole but holding less than its copy (gone, emptied, or behind it), and took the rest
+    /// from the copy.
+    bool OnlyFellBehind() const;
     /// The file could not be opened for saving, and its write-ahead log holds saves that reading without it missed.
     bool MissedNewer() const;
 

@@ -101,8 +101,9 @@ TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
 
         stage.Launch();
         ASSERT_TRUE(stage.Find("NoticeCard"));
+        // Nothing of it was damaged: it was gone, or held nothing.
         EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
-                  "Saved progress was damaged; all that could be read is kept");
+                  "Saved progress was missing; it was brought back from its copy");
         EXPECT_EQ(LevelManager::LevelNumber(), 3);
         EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
         stage.game.reset();

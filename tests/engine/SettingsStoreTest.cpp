@@ -232,6 +232,7 @@ TEST_F(SettingsStoreTest, ADamagedFileAndItsCopyGiveTheFurtherProgressAndTheNewe
     fs::resize_file(file, fs::file_size(file) - 4096);
     const SettingsStore store(folder);
     EXPECT_TRUE(store.WasDamaged());
+    EXPECT_FALSE(store.OnlyFellBehind()) << "the file itself is damaged";
     EXPECT_EQ(store.GetInt("HighestNum"), 13);
     EXPECT_TRUE(store.GetBool("Win12"));
     if (store.HasKey("Win14")) {
