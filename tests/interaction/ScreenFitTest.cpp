@@ -22,7 +22,8 @@ TEST(ScreenFitTest, KeepsTheLevelsAndTheBarClearOfTheSidesOnPhonesTallerThanTheR
     } cases[] = {
         {{1080, 2640}, {"Level5", "Level19", "Level20", "Level48", "Level77", "Level91"}},
         {{968, 2376}, {"Level32", "Level50"}},
-        {{904, 2316}, {"Level3", "Level4", "Level04", "Level27", "Level35", "Level104"}},  // still a finger, and inside
+        {{904, 2316},
+         {"Level3", "Level4", "Level04", "Level27", "Level35", "Level104", "Level9", "Level59", "Level059"}},
     };
     for (const auto& [screen, levels] : cases) {
         for (const std::string& id : levels) EXPECT_THAT(CheckLevel(id, screen), IsEmpty()) << id;
