@@ -1,5 +1,7 @@
 #include "interaction/ScreenFit.h"
 
+#include <algorithm>
+
 #include "core/ScreenManager.h"
 #include "engine/Runtime.h"
 
@@ -15,6 +17,8 @@ void ScreenFit(const Component& level, const ScreenFits& fits) {
     if (screen.isSamsung) apply(fits.samsung);
     const float ratio = Screen::Size().y / Screen::Size().x;
     if (fits.keepWidth && ratio > TallestFittedRatio) {
-        level.Object().SetScale(level.Object().Scale() * (TallestFittedRatio / ratio));
+        const float halfWidth = Camera::Height / 2 / ratio;
+        const float reach = fits.reach > 0 ? fits.reach : Camera::Height / 2 / TallestFittedRatio;
+        level.Object().SetScale(level.Object().Scale() * std::min(1.f, halfWidth / reach));
     }
 }

@@ -27,6 +27,9 @@ struct ScreenFits {
     /// For a level that reaches the sides: on a phone taller than the rows are made for, it shrinks further, to the
     /// width it has there.
     bool keepWidth = false;
+    /// With `keepWidth`, how far from the middle the level reaches once fitted, in world units, where that is short of
+    /// the 7:3 sides: it shrinks only once the screen is narrower than that, so that its small things stay a finger.
+    float reach = 0;
 };
 
 /// The tallest phone and the widest tablet, height over width, that the rows are made for.

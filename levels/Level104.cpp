@@ -22,7 +22,9 @@ class Level104 final : public BaseLevel {
         f("cat", cat);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1}); }
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1, .keepWidth = true, .reach = 2.02f});
+    }
 
     void OnStart() override {
         ColliderHappen += [this](SceneObject tool, SceneObject) { onBarrier = tool; };

@@ -17,7 +17,7 @@ class Level27 final : public BaseLevel {
         f("teddy", teddy);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.8f, .keepWidth = true}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.8f, .keepWidth = true, .reach = 2.05f}); }
 
     void OnStart() override {
         slide.xLimits = {LeftLimit, RightLimit};

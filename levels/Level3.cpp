@@ -15,7 +15,7 @@ class Level3 final : public BaseLevel {
 
     void OnCreate() override {
         Swap(second, first);
-        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f, .keepWidth = true});
+        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f, .keepWidth = true, .reach = 2.05f});
     }
 
     void OnStart() override {

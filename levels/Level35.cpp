@@ -13,7 +13,7 @@ class Level35 final : public BaseLevel {
         f("fingerCheckDis", fingerCheckDis);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f, .keepWidth = true}); }
+    void OnCreate() override { ScreenFit(*this, {.narrow = 0.85f, .keepWidth = true, .reach = 2.05f}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject lever) {

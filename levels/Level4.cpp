@@ -28,7 +28,9 @@ private:
         f("yanWu", yanWu);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.95f, .wide = 1.2f, .keepWidth = true}); }
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = 1, .narrow = 0.95f, .wide = 1.2f, .keepWidth = true, .reach = 2.05f});
+    }
 
     void OnStart() override {
         ColliderHappen += [this](SceneObject own, SceneObject other) {

@@ -31,7 +31,9 @@ class Level69 final : public BaseLevel {
         f("quilt", quilt);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f}); }
+    void OnCreate() override {
+        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = 1.2f, .keepWidth = true, .reach = 2.02f});
+    }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject clicked) { ClickEvent(clicked); };

@@ -21,7 +21,8 @@ class Level70 final : public PlatformerHero {
         ScreenFit(*this, {.normal = {1, {0, 0.6f}},
                           .narrow = {0.82f, {0, -0.5f}},
                           .wide = {1, {0, 0.6f}},
-                          .samsung = HeroSamsungFit});
+                          .samsung = HeroSamsungFit,
+                          .keepWidth = true});
     }
 
     void OnStart() override {

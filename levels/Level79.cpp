@@ -22,8 +22,10 @@ class Level79 final : public PlatformerHero {
 
     void OnCreate() override {
         ScreenFit(*this, {.normal = 1, .narrow = 0.83f, .wide = 1.33f});
-        // The keypad does not shrink with the scene, or on a narrow screen its keys would be less than a finger.
-        cipherer.SetScale(1 / std::min(1.f, Object().Scale().x));
+        // The keypad does not shrink with the scene, or on a narrow screen its keys would be less than a finger; it
+        // shrinks only with the width on a phone taller than the rows, where its side keys would run off.
+        const float ratio = Screen::Size().y / Screen::Size().x;
+        cipherer.SetScale(std::min(1.f, TallestFittedRatio / ratio) / std::min(1.f, Object().Scale().x));
     }
 
     void OnStart() override {

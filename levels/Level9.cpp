@@ -12,7 +12,7 @@ protected:
     // On a tablet the street rises a little, so that its cars stand clear of the buttons in the corners below, and
     // scrolls further, so that the sports car's nose keeps clear of the hint button at the lower right.
     void OnCreate() override {
-        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {0, 0.55f}}});
+        ScreenFit(*this, {.normal = 1, .narrow = 0.8f, .wide = {1.2f, {0, 0.55f}}, .keepWidth = true, .reach = 2.f});
         if (ScreenManager::Instance->screenType == ScreenType::Wide)
             Object().Get<SlideSceneController>()->LeftLimt = -5.45f;
     }

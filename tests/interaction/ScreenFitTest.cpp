@@ -22,6 +22,8 @@ TEST(ScreenFitTest, KeepsTheLevelsAndTheBarClearOfTheSidesOnPhonesTallerThanTheR
     } cases[] = {
         {{1080, 2640}, {"Level5", "Level19", "Level20", "Level48", "Level77", "Level91"}},
         {{968, 2376}, {"Level32", "Level50"}},
+        {{904, 2316},
+         {"Level3", "Level4", "Level04", "Level27", "Level35", "Level104", "Level9", "Level59", "Level059"}},
     };
     for (const auto& [screen, levels] : cases) {
         for (const std::string& id : levels) EXPECT_THAT(CheckLevel(id, screen), IsEmpty()) << id;
@@ -39,6 +41,10 @@ TEST(ScreenFitTest, LevelScriptsWinOnShapesBeyondThoseTheLevelsWereMadeFor) {
         {"Level5", {640, 1136}},    // the shake
         {"Level23", {480, 854}},    // the swipe up
         {"Level14", {1856, 2160}},  // the sky pushed on by two swipes
+        {"Level69", {904, 2316}},   // the remote taken from the side
+        {"Level70", {904, 2316}},   // the balloon at the side
+        {"Level79", {904, 2316}},   // the door's keypad
+        {"Level75", {904, 2316}},   // the cactus at the side
     };
     for (const auto& [script, screen] : cases) {
         Album album;
