@@ -15,10 +15,14 @@ void ScreenFit(const Component& level, const ScreenFits& fits) {
           : screen.screenType == ScreenType::Wide ? fits.wide
                                                   : fits.normal);
     if (screen.isSamsung) apply(fits.samsung);
-    const float ratio = Screen::Size().y / Screen::Size().x;
-    if (fits.keepWidth && ratio > TallestFittedRatio) {
-        const float halfWidth = Camera::Height / 2 / ratio;
-        const float reach = fits.reach > 0 ? fits.reach : Camera::Height / 2 / TallestFittedRatio;
-        level.Object().SetScale(level.Object().Scale() * std::min(1.f, halfWidth / reach));
-    }
+    if (fits.keepWidth) level.Object().SetScale(level.Object().Scale() * TallPhoneShrink(fits.reach));
 }
+
+float TallPhoneShrink(float reach) {
+    const float ratio = Screen::Size().y / Screen::Size().x;
+    if (ratio <= TallestFittedRatio) return 1;
+    const float halfWidth = Camera::Height / 2 / ratio;
+    return std::min(1.f, halfWidth / (reach > 0 ? reach : Camera::Height / 2 / TallestFittedRatio));
+}
+
+float SwipePixel() { return std::min(1.f, Screen::Size().x / 750); }

@@ -36,6 +36,12 @@ struct ScreenFits {
 constexpr float TallestFittedRatio = 7.f / 3;
 constexpr float WidestFittedRatio = 2208.f / 1768;
 
+/// How much a level that reaches `reach` world units from the middle (by default the 7:3 sides) shrinks to keep its
+/// width on a phone taller than the rows are made for; 1 on every other screen.
+float TallPhoneShrink(float reach = 0);
+/// What a swipe of a pixel on a phone 750 wide comes to here: less on a screen with fewer pixels, never more.
+float SwipePixel();
+
 /// What the side-view levels do on a screen that is only just narrow.
 inline const Fit HeroSamsungFit{0.87f, {0, -0.69f}};
 

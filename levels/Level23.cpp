@@ -61,8 +61,7 @@ class Level23 final : public BaseLevel {
             return;
         }
         // Pixels of a phone 750 wide; one with fewer pixels asks for the same swipe, not a longer one.
-        const Vec2 moved = (Input::PointerPosition() - Object().Get<SlideController>()->StartPos()) /
-                           std::min(1.f, Screen::Size().x / 750);
+        const Vec2 moved = (Input::PointerPosition() - Object().Get<SlideController>()->StartPos()) / SwipePixel();
         const bool farEnough[Directions] = {moved.y > 200, -moved.y > 100, -moved.x > 100, moved.x > 100};
         if (!farEnough[index]) return;
         hasMoved = true;

@@ -39,7 +39,7 @@ class Level5 final : public BaseLevel {
         const std::span<const Touch> touches = Input::Touches();
         if (touches.empty() || touches.front().phase != TouchPhase::Moved) return;
         // 120 pixels of a phone 750 wide; a phone with fewer pixels asks for the same swing, not a wider one.
-        const float shakeStep = 120 * std::min(1.f, Screen::Size().x / 750);
+        const float shakeStep = 120 * SwipePixel();
         if (Distance(touches.front().position, curvector2) <= shakeStep) return;
         curvector2 = touches.front().position;
         if (++moveNum <= 30) return;

@@ -24,8 +24,7 @@ class Level79 final : public PlatformerHero {
         ScreenFit(*this, {.normal = 1, .narrow = 0.83f, .wide = 1.33f});
         // The keypad does not shrink with the scene, or on a narrow screen its keys would be less than a finger; it
         // shrinks only with the width on a phone taller than the rows, where its side keys would run off.
-        const float ratio = Screen::Size().y / Screen::Size().x;
-        cipherer.SetScale(std::min(1.f, TallestFittedRatio / ratio) / std::min(1.f, Object().Scale().x));
+        cipherer.SetScale(TallPhoneShrink() / std::min(1.f, Object().Scale().x));
     }
 
     void OnStart() override {
