@@ -16,6 +16,8 @@
 #include "engine/base/Parse.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
+#include "interaction/ObjectName.h"
+#include "interaction/SilentMistakes.h"
 #include "services/AdService.h"
 #include "services/AnalyticsService.h"
 #include "services/MilestoneReporter.h"
@@ -54,6 +56,15 @@ void ReportFinish(int position) {
     const auto flag = [&](const char* prefix) { return Stored().GetBool(LevelKey(prefix, position)); };
     AnalyticsService::Instance->OnLevelFinish(levelId, flag("Tip"), flag("NextLevel"), flag("Win"),
                                               Stored().GetInt(LevelKey("RestartLevel", position)));
+}
+
+/// Where the template writes the object of that name, for the line of a fault; its root where it does not.
+pugi::xml_node ElementNamed(const XmlFile& file, const std::string& name) {
+    const pugi::xml_node root = file.Root("Object");
+    const pugi::xml_node named = root.find_node([&](pugi::xml_node node) {
+        return std::string_view(node.name()) == "Object" && node.attribute("name").value() == name;
+    });
+    return named ? named : root;
 }
 
 }  // namespace
@@ -153,12 +164,23 @@ void LevelManager::ChangeLevel(int levelnum) try {
 
     const std::string id = CurrentLevelPrefabName();
     const auto file = Engine::Current().resources.LoadXml("Level/" + id);
-    CurrentLevel = Instantiate(*file, SceneRoot().Child("LevelRoot"));
+    std::vector<std::string> names;
+    {
+        const ObjectName::Gathering gathering;
+        CurrentLevel = Instantiate(*file, SceneRoot().Child("LevelRoot"));
+        names = gathering.Names();
+    }
     // Without its script a level shows, but nothing in it answers the player.
     if (!CurrentLevel.Get<BaseLevel>()) {
         CurrentLevel.Destroy();
         CurrentLevel = {};
         file->Fail(file->Root("Object"), "the level has no level script on its root object");
+    }
+    // As a broken template: the player is told, and can skip it.
+    if (const auto mistake = FindSilentMistake(CurrentLevel, names)) {
+        CurrentLevel.Destroy();
+        CurrentLevel = {};
+        file->Fail(ElementNamed(*file, mistake->object), mistake->text);
     }
     ui.GetPanel<MainPanel>()->ResetLevelNum(levelnum);
     ui.GetPanel<InfoPanel>()->HideRight();

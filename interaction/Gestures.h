@@ -5,10 +5,11 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "interaction/ObjectName.h"
 
 /// Two fingers, at least one of them on the named object.
 struct TwoFingerSpread {
-    std::string target;
+    ObjectName target;
     bool bothMustHit = false;  ///< A finger on nothing at all spoils it.
     float _lastDistance = 0;
 
@@ -18,7 +19,7 @@ struct TwoFingerSpread {
 
 /// Counts sharp changes in the movement of a finger that stays on the named object. Lifting it starts over.
 struct RubDetector {
-    std::string target;
+    ObjectName target;
     int rubs = 0;
     Vec2 lastMovement{};
 

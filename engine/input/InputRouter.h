@@ -27,6 +27,8 @@ public:
     void BeginPhysicsStep();
     void EndPhysicsStep() { inPhysicsStep = false; }
 
+    /// The touches that the game world sees, not the canvas: this frame's, or this physics step's within one. "Level"
+    /// as in the level of the world, under the canvas; it holds whether or not a level is open.
     const TouchTracker& Level() const { return inPhysicsStep ? perStep : perFrame; }
     const TouchTracker& Everything() const { return everything; }
     const DeviceInput& Latest() const { return latest; }

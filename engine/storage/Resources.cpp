@@ -20,6 +20,14 @@ std::string Reason(const RegularFile& file) {
     return file.IsOpen() || file.Error() == ENOENT ? "" : ": " + file.Problem();
 }
 
+/// The file as its author knows it: the build and the script player reach data/ through links, and a path through
+/// a temporary folder's link would send the reader to a copy.
+std::string Shown(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
+    return (error ? file : real).string();
+}
+
 }  // namespace
 
 XmlFile::XmlFile(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {
@@ -32,9 +40,9 @@ std::shared_ptr<XmlFile> XmlFile::Load(const std::filesystem::path& file) {
     auto text = in.ReadAll();
     if (!text) {
         ThrowIfOutOfFiles(file, in.Error());
-        throw ResourceError(file, fmt::format("{}: cannot be read{}", file.string(), Reason(in)));
+        throw ResourceError(file, fmt::format("{}: cannot be read{}", Shown(file), Reason(in)));
     }
-    return std::make_shared<XmlFile>(file.string(), std::move(*text));
+    return std::make_shared<XmlFile>(Shown(file), std::move(*text));
 }
 
 pugi::xml_node XmlFile::Root(std::string_view expected) const {

@@ -104,6 +104,40 @@ TEST_F(BrokenInstallTest, ATemplateWithoutItsLevelScriptIsNamedAsABrokenOne) {
     EXPECT_EQ(Notice(), "");
 }
 
+/// Mistakes that would leave a level silent, named as it starts as a broken template is: the player is told, and can
+/// skip it.
+TEST_F(BrokenInstallTest, ALevelThatCouldNeverAnswerIsNamedAsItStarts) {
+    struct Case {
+        const char* level;
+        const char* from;
+        const char* to;
+        const char* named;
+    };
+    const Case cases[] = {
+        // The window already answers swipes, so a drag on it never could.
+        {"Level1", "<SlideController/>", "<SlideController/><DragController/>",
+         "Level/Level1.xml:25: Window carries a SlideController and a DragController, but only the SlideController"},
+        // The rub's target is named in the level's code alone.
+        {"Level84", "name=\"Firewood\"", "name=\"Logs\"",
+         "the level's code names \"Firewood\", but no object of the level is called that"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        BrokenFiles::Forget();
+        std::string level = Original(std::string("Level/") + c.level + ".xml");
+        ASSERT_NE(level.find(c.from), std::string::npos);
+        level.replace(level.find(c.from), std::string_view(c.from).size(), c.to);
+        stage.ReplaceResource(std::string("Level/") + c.level + ".xml", level);
+        stage.ReplaceResource("Xml/LevelOrder1.xml",
+                              fmt::format("<LevelOrder><L id='{}'/><L id='Level2'/></LevelOrder>", c.level));
+        ExpectReportedOnce(c.named);
+        stage.Run(1);
+        EXPECT_FALSE(stage.Level());
+        EXPECT_TRUE(Place(stage, "MainPanel/NextLevel").IsReachable());
+        stage.game.reset();
+    }
+}
+
 TEST_F(BrokenInstallTest, AMissingStringsFileIsOneNoticeThroughManyLevels) {
     stage.ReplaceResource("Xml/Zephyrix.xml", "");
     std::filesystem::remove(stage.options.engine.resources / "Xml/Zephyrix.xml");

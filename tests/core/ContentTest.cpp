@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "core/LanguageManager.h"
 #include "core/LevelManager.h"
@@ -26,7 +29,45 @@ void ExpectReadable(std::string_view textObject, int id, DeviceLanguage language
     EXPECT_TRUE(text.Layout().Fits());
 }
 
+std::string Contents(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    std::set<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator(); ++match)
+        found.insert((*match)[1]);
+    return found;
+}
+
 }  // namespace
+
+// A name that a level's code compares or looks for, and that nothing bears, is a test that never passes: the level
+// silently never answers. The kit's own targets are checked as the level starts; these are the names in its handlers.
+TEST(ContentTest, EveryNameInALevelsCodeNamesAnObject) {
+    const std::filesystem::path data = Templates().parent_path();
+    const std::regex object(R"re(name="([^"]+)")re");
+    std::set<std::string> shared;
+    for (const char* folder : {"Shared", "Ui"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(data / folder))
+            shared.merge(Matches(Contents(entry.path()), object));
+    }
+    shared.merge(Matches(Contents(data / "Main.xml"), object));
+    const std::regex used(R"re((?:Name\(\)\s*[!=]=\s*|PointsAt\(|Find(?:Active)?\(|Child\()"([^"]+)")re");
+    const std::regex given(R"re((?:SetName|CreateChild)\("([^"]+)")re");
+    for (const std::string& id : LevelIds()) {
+        const std::string source = Contents(data / "../levels" / (LevelClass(id) + ".cpp"));
+        std::set<std::string> named = Matches(Contents(Templates() / (id + ".xml")), object);
+        named.merge(Matches(source, given));
+        for (std::string name : Matches(source, used)) {
+            name = name.substr(name.rfind('/') + 1);
+            EXPECT_TRUE(named.contains(name) || shared.contains(name))
+                << LevelClass(id) << ".cpp names \"" << name << "\", but no object of " << id << " is called that";
+        }
+    }
+}
 
 TEST(ContentTest, EveryTemplateRunsAndHasASolution) {
     ASSERT_FALSE(LevelIds().empty());

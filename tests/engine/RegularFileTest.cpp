@@ -100,3 +100,24 @@ TEST(RegularFileTest, AFifoInTheGamesOwnFilesIsNamedAndStopsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The build and the script player reach data/ through links; a fault must send its reader to the file itself.
+TEST(DataFileTest, AFaultNamesTheFileItselfNotTheLinkItWasReachedBy) {
+    const TempFolder folder;
+    create_directories(folder.path / "data/Level");
+    std::ofstream(folder.path / "data/Level/Broken.xml") << "<Object>\n<Object></Object";
+    std::ofstream(folder.path / "data/Level/Bare.xml") << "<Object/>";
+    create_directory_symlink(folder.path / "data", folder.path / "copy");
+    const fs::path real = canonical(folder.path / "data/Level");
+
+    const std::string broken = Thrown([&] { Resources(folder.path / "copy").LoadXml("Level/Broken"); });
+    EXPECT_EQ(broken.substr(0, broken.find(": ")), (real / "Broken.xml").string() + ":2");
+    const std::string missing = Thrown([&] { Resources(folder.path / "copy").LoadXml("Level/Missing"); });
+    EXPECT_EQ(missing, (real / "Missing.xml").string() + ": cannot be read");
+    const auto bare = Resources(folder.path / "copy").LoadXml("Level/Bare");
+    EXPECT_EQ(bare->Error(bare->Root("Object"), "x").what(), (real / "Bare.xml").string() + ":1: x");
+}
+
+}  // namespace

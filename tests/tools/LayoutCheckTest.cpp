@@ -128,7 +128,8 @@ TEST(LayoutCheckTest, InPlaySeesWhatComesLaterAndOnlyWhatRestsOnTheScreen) {
                               "<Object name='Dot' pos='1 0'><BoxCollider size='0.4'/><ClickController/></Object>"
                               "</Object>" +
                               Thing("Gone", "4 0") + Thing("Leaving", "2.6 0") + Thing("Flying", "0 2.7") +
-                              Thing("Carried", "0 2.7", "<DragController/>") + "</Object>");
+                              "<Object name='Carried' pos='0 2.7'><BoxCollider size='0.8'/><DragController/></Object>"
+                              "</Object>");
     stage.StartAtLevel("Level9");
     stage.device.screen = Reference;
     stage.Launch();
