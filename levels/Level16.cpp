@@ -43,8 +43,8 @@ class Level16 final : public BaseLevel {
         Enable<Collider>(tree, false);
         tree.Child("Roots").Show();
         treePar.TweenAngle(-90, 0.5f).SetEase(Ease::OutCirc);
-        // Laid along the fence to the left, so that its crown stops short of her.
-        treePar.TweenLocalPosition({-2.05f, 0.85f}, 0.5f).SetRelative().SetEase(Ease::OutBack);
+        // Laid on the lawn at the fence's foot, clear of the trimmer's shaft, its crown stopping short of her.
+        treePar.TweenLocalPosition({-0.85f, 0.95f}, 0.5f).SetRelative().SetEase(Ease::OutBack);
     }
 
     void SetSpeed(SceneObject button) {

@@ -7,8 +7,9 @@ namespace {
 
 class Level17 final : public PlatformerHero {
     void OnCreate() override {
+        // On a tablet the street is drawn larger, so that she and the school are not small under a wide sky.
         ScreenFit(*this,
-                  {.normal = Fit::At({0, 1}), .narrow = 0.82f, .wide = Fit::At({0, 0.5f}), .samsung = HeroSamsungFit});
+                  {.normal = Fit::At({0, 1}), .narrow = 0.82f, .wide = {1.3f, {0, 0.95f}}, .samsung = HeroSamsungFit});
     }
 
     void OnStart() override {

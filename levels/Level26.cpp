@@ -22,6 +22,9 @@ class Level26 final : public BaseLevel {
         f("hand", hand);
     }
 
+    // On a tablet the kitchen is drawn larger and lower, so that bare floor does not take a third of the screen.
+    void OnCreate() override { ScreenFit(*this, {.wide = {1.2f, {0, -0.3f}}}); }
+
     void OnStart() override {
         DragHappen += [this](SceneObject bucket) { DragEvent(bucket); };
         ClickHappen += [this](SceneObject) { Serve(); };

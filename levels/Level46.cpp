@@ -6,6 +6,10 @@ namespace {
 
 class Level46 final : public BaseLevel {
     static constexpr Vec2 Mouth{0.462f, -0.034f};
+    // A note flies further than a phone is wide: it fades out as it nears the side or the question's paper.
+    static constexpr float NoteReach = 0.3f;
+    static constexpr float PaperBottom = 2.85f;
+    static constexpr float FadeLength = 0.5f;
 
     void Bind(Fields& f) override {
         f("error", error);
@@ -38,12 +42,22 @@ class Level46 final : public BaseLevel {
     }
 
     void OnUpdate(float) override {
+        FadeNotes();
         if (HasWon() || !isComeInRange || Distance(error.LocalPosition(), Mouth) >= 0.5f) return;
         CancelInvoke();
         Enable<DragController>(error, false);
         error.SetLocalPosition(Mouth);
         girl.SetSprite(girlSprites.at(2));
         Win(error.Position());
+    }
+
+    void FadeNotes() const {
+        const float side = Camera::View().max.x - NoteReach;
+        for (const SceneObject note : notes) {
+            const Vec2 at = note.Position();
+            const float room = std::min(side - at.x, PaperBottom - NoteReach - at.y);
+            note.SetAlpha(std::clamp(room / FadeLength, 0.f, 1.f));
+        }
     }
 
     SceneObject error;

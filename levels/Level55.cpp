@@ -18,8 +18,9 @@ class Level55 final : public BaseLevel {
         f("sword_Right", sword_Right);
     }
 
+    // On a tablet the beach is drawn larger and lower, so that bare sand does not take a quarter of the screen.
     void OnCreate() override {
-        ScreenFit(*this, {.normal = {1, {0, 0.3f}}, .narrow = 0.8f, .wide = {1.1f, {0, 0.3f}}});
+        ScreenFit(*this, {.normal = {1, {0, 0.3f}}, .narrow = 0.8f, .wide = {1.25f, {0, -0.1f}}});
     }
 
     void OnStart() override {

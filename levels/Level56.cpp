@@ -14,7 +14,9 @@ class Level56 final : public BaseLevel {
         f("pointer", pointer);
     }
 
-    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = 1}); }
+    // On a tablet the doorstep is drawn larger and a little lower, so that bare ground does not take a quarter of the
+    // screen.
+    void OnCreate() override { ScreenFit(*this, {.normal = 1, .narrow = 0.85f, .wide = {1.2f, {0, -0.05f}}}); }
 
     void OnStart() override {
         ClickHappen += [this](SceneObject) { Knock(); };
