@@ -86,8 +86,9 @@ bool IsChinese(DeviceLanguage language) {
 
 bool PrefersClauses(DeviceLanguage language) { return language == DeviceLanguage::Japanese || IsChinese(language); }
 
-bool EndsClause(std::u32string_view text, TextRange word) {
-    constexpr std::u32string_view stops = U"、。，！？：；,.!?:;";
+// In Chinese, 、 parts the things of a list, not clauses.
+bool EndsClause(std::u32string_view text, TextRange word, DeviceLanguage language) {
+    const std::u32string_view stops = IsChinese(language) ? U"。，！？：；,.!?:;" : U"、。，！？：；,.!?:;";
     std::size_t last = word.end;
     while (last > word.begin + 1 && std::u32string_view(U"」』）)").find(text[last - 1]) != std::u32string_view::npos) {
         --last;
@@ -169,24 +170,29 @@ void LineBreaker::SplitLongWords(float width) {
     }
 }
 
-std::vector<TextRange> LineBreaker::Break(float width, bool balanced) const {
+std::vector<TextRange> LineBreaker::Break(float width, bool balanced, bool roomy) const {
     std::vector<TextRange> lines;
     for (const Words& phrases : paragraphs) {
-        Words words = phrases;
-        // Where the text may part between most letters, a line rather ends with its clause, or else between words,
-        // if no line is added.
+        Filler fill = [&](float room) { return Fill(phrases, room); };
+        Words whole, clauses;
+        // Where the text may part between most letters, a line rather ends with its clause, a line more if there is
+        // room for it; else with as many clauses as add no line, or else between words.
         if (PrefersClauses(language)) {
             const std::size_t least = Fill(phrases, width).size();
-            Words whole =
+            whole =
                 Group(phrases, width, [&](TextRange word) { return std::ranges::binary_search(wordEnds, word.end); });
-            Words clauses = Group(whole, width, [&](TextRange word) { return EndsClause(text, word); });
-            if (Fill(clauses, width).size() == least) {
-                words = std::move(clauses);
+            clauses = Group(whole, width, [&](TextRange word) { return EndsClause(text, word, language); });
+            const auto byClauses = FillClauses(whole, width);
+            if (byClauses.size() <= least ||
+                (roomy && byClauses.size() == least + 1 && ClauseEnds(byClauses) > ClauseEnds(Fill(phrases, width)))) {
+                fill = [&](float room) { return FillClauses(whole, room); };
+            } else if (Fill(clauses, width).size() == least) {
+                fill = [&](float room) { return Fill(clauses, room); };
             } else if (Fill(whole, width).size() == least) {
-                words = std::move(whole);
+                fill = [&](float room) { return Fill(whole, room); };
             }
         }
-        const auto filled = Fill(words, balanced ? BalancedWidth(words, width) : width);
+        const auto filled = fill(balanced ? BalancedWidth(fill, width) : width);
         lines.insert(lines.end(), filled.begin(), filled.end());
     }
     return lines;
@@ -197,6 +203,28 @@ std::vector<TextRange> LineBreaker::Fill(const Words& words, float width) const 
     for (const TextRange word : words) {
         if (lines.empty() || Width({lines.back().begin, word.end}) > width) lines.push_back(word);
         lines.back().end = word.end;
+    }
+    return lines;
+}
+
+// Each clause on the line before where it fits, else on a line of its own, else in its words from a new line.
+std::vector<TextRange> LineBreaker::FillClauses(const Words& words, float width) const {
+    std::vector<TextRange> lines;
+    for (std::size_t first = 0, i = 0; i < words.size(); ++i) {
+        if (i + 1 < words.size() && !EndsClause(text, words[i], language)) continue;
+        const TextRange clause{words[first].begin, words[i].end};
+        if (!lines.empty() && Width({lines.back().begin, clause.end}) <= width) {
+            lines.back().end = clause.end;
+        } else if (Width(clause) <= width) {
+            lines.push_back(clause);
+        } else {
+            // Evened out, so that its last line is not a word alone.
+            const Words inside(words.begin() + static_cast<std::ptrdiff_t>(first),
+                               words.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            const auto parts = Fill(inside, BalancedWidth([&](float room) { return Fill(inside, room); }, width));
+            lines.insert(lines.end(), parts.begin(), parts.end());
+        }
+        first = i + 1;
     }
     return lines;
 }
@@ -220,13 +248,23 @@ LineBreaker::Words LineBreaker::Group(const Words& words, float width,
     return runs;
 }
 
-// The narrowest width that needs no more lines than `width` does.
-float LineBreaker::BalancedWidth(const Words& words, float width) const {
-    const std::size_t count = Fill(words, width).size();
+std::size_t LineBreaker::ClauseEnds(const std::vector<TextRange>& lines) const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(lines, [&](TextRange line) { return EndsClause(text, line, language); }));
+}
+
+// The narrowest width that needs no more lines than `width` does, and where lines end with their clauses, ends as many
+// with them.
+float LineBreaker::BalancedWidth(const Filler& fill, float width) const {
+    const auto lines = fill(width);
+    const std::size_t count = lines.size();
+    const std::size_t ends = ClauseEnds(lines);
     float tooNarrow = 0;
     for (int step = 0; step < 10 && count > 1; ++step) {
         const float middle = (tooNarrow + width) / 2;
-        (Fill(words, middle).size() > count ? tooNarrow : width) = middle;
+        const auto narrower = fill(middle);
+        const bool worse = narrower.size() > count || (PrefersClauses(language) && ClauseEnds(narrower) < ends);
+        (worse ? tooNarrow : width) = middle;
     }
     return width;
 }

@@ -23,8 +23,9 @@ public:
 
     /// Lets the words that are longer than `width` break between any two letters.
     void SplitLongWords(float width);
-    /// As few lines as `width` allows, and at least one. `balanced` evens out their lengths.
-    std::vector<TextRange> Break(float width, bool balanced) const;
+    /// As few lines as `width` allows, and at least one. `balanced` evens out their lengths. With `roomy`, one line
+    /// more may be taken so that a clause too long for the rest of its line starts the next.
+    std::vector<TextRange> Break(float width, bool balanced, bool roomy = false) const;
 
 private:
     using Words = std::vector<TextRange>;
@@ -32,9 +33,14 @@ private:
     float Width(TextRange range) const { return offsets[range.end] - offsets[range.begin]; }
     void Phrases(Words& words, TextRange paragraph) const;
     void WordEnds(TextRange paragraph);
+    using Filler = std::function<std::vector<TextRange>(float width)>;
+
     std::vector<TextRange> Fill(const Words& words, float width) const;
+    std::vector<TextRange> FillClauses(const Words& words, float width) const;
     Words Group(const Words& words, float width, const std::function<bool(TextRange)>& ends) const;
-    float BalancedWidth(const Words& words, float width) const;
+    float BalancedWidth(const Filler& fill, float width) const;
+    /// How many of `lines` end with a clause.
+    std::size_t ClauseEnds(const std::vector<TextRange>& lines) const;
 
     std::u32string_view text;
     std::span<const float> offsets;

@@ -91,7 +91,9 @@ void TextLayout::BreakLines(const TextStyle& style) {
         size = std::max(size * ShrinkStep, style.minSize);
     }
     if (style.wrap) breaker.SplitLongWords(room());
-    lines = breaker.Break(room(), align.x == 0.5f);
+    // A line more where the box has room for it, so that lines end with their clauses.
+    lines = breaker.Break(room(), align.x == 0.5f, true);
+    if (!Fits()) lines = breaker.Break(room(), align.x == 0.5f);
 }
 
 float TextLayout::Width(TextRange range) const { return (offsets[range.end] - offsets[range.begin]) * size; }

@@ -79,7 +79,7 @@ TEST_F(GameTest, ADamagedStoreIsToldOfOnceAndItsProgressKept) {
     stage.Launch();
     ASSERT_TRUE(stage.Find("NoticeCard"));
     EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
-              "Saved progress was damaged; all that could be read is kept");
+              "Saved progress was damaged;\nall that could be read is kept");
     EXPECT_EQ(LevelManager::LevelNumber(), 3);
     EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
     EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
@@ -103,7 +103,7 @@ TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
         ASSERT_TRUE(stage.Find("NoticeCard"));
         // Nothing of it was damaged: it was gone, or held nothing.
         EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
-                  "Saved progress was missing; it was brought back from its copy");
+                  "Saved progress was missing,\nso it was restored from its copy");
         EXPECT_EQ(LevelManager::LevelNumber(), 3);
         EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
         stage.game.reset();
@@ -124,7 +124,7 @@ TEST_F(GameTest, ADamagedStoreOfWhichNothingCouldBeReadSaysTheGameStartsAfresh) 
     stage.Launch();
     ASSERT_TRUE(stage.Find("NoticeCard"));
     EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
-              "Saved progress could not be read; the game starts afresh");
+              "Saved progress could not be read;\nthe game starts afresh");
     EXPECT_EQ(LevelManager::LevelNumber(), 1);
 }
 

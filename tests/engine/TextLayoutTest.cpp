@@ -45,13 +45,24 @@ TEST(TextLayout, BreaksOnlyWhereAReaderExpects) {
         // Too long for the line, it parts at the hyphen rather than between letters.
         {"a long-press", English, 120, "long", "press", false},
         {"a long-press", English, 120, "a", "long-", true},
-        // A line ends with its clause where that adds no line.
+        // A line ends with its clause where that adds no line, or one where there is room for it.
         {"机器人会把人送回去，快过桥！", ChineseSimplified, 400, "快", "桥", true},
         {"一二三四五，六七八九十一二三四五", ChineseSimplified, 400, "五", "六", false},
-        {"一二三四五六，七八九十一二，三四五六七八九", ChineseSimplified, 400, "六，", "七", true},
+        {"一二三四五六，七八九十一二，三四五六七八九", ChineseSimplified, 400, "六，", "七", false},
         // Else between the dictionary's words.
         {"我吃蛋糕了", ChineseSimplified, 100, "蛋", "糕", true},
         {"It costs 2 hints", English, 160, "2", "hints", true},
+        // A clause too long for the rest of the line starts the next, where there is room for a line more.
+        {"别管香蕉皮，把女孩拖过去挡住两次！", ChineseSimplified, 400, "皮，", "把", false},
+        {"バナナではダメ。前を通るときに女の子をタップ。", Japanese, 420, "前を", "通る", true},
+        // A Korean noun that cannot stand alone stays with the word before it, a number with what it counts.
+        {"공을 멀리 던진 뒤 받으세요", Korean, 260, "던진", "뒤", true},
+        {"별 여섯 개가 켜져요", Korean, 150, "여섯", "개가", true},
+        {"지금은 읽을 수 없었습니다", Korean, 250, "수", "없었습니다", true},
+        // Vietnamese parts no word of two syllables, nor a number from its noun.
+        {"Mở tủ rồi lấy chìa khóa", Vietnamese, 260, "chìa", "khóa", true},
+        {"Gõ cây để một quả rơi", Vietnamese, 200, "một", "quả", true},
+        {"Mở tủ rồi lấy chìa khóa", Vietnamese, 200, "rồi", "lấy", false},
     };
     for (const auto& c : cases) {
         const TextLayout layout(c.text, {.language = c.language, .align = {0, 1}}, Box(c.width));
@@ -219,14 +230,27 @@ TEST(TextLayout, OneFaceFillsInForTheOther) {
 
 // Words of the game's own texts that a line once parted, in the languages whose lines may part inside a word.
 const std::pair<DeviceLanguage, std::vector<const char*>> WholeWords[] = {
-    {Japanese, {"すずしく",     "ように",       "すばやく",     "飛び出した", "逆さに",       "数えわすれる",
-                "アメでは",     "起こそう",     "つまずかせて", "おうち",     "ちこく",       "どろぼう",
-                "とびら",       "くだもの",     "まほう",       "にげろ",     "動かそう",     "落とそう",
-                "くり返そう",   "取り返そう",   "受け止めよう", "取り出そう", "あたためよう", "やっつけよう",
-                "つれていこう", "きょうりゅう", "見つからない", "壊れて",     "1から3"}},
-    {ChineseSimplified, {"送回去", "机器人", "滑动", "松手", "1到3"}},
-    {ChineseTraditional, {"送回去", "機器人", "滑動", "放手", "1到3"}},
-    {Vietnamese, {"cô bé", "quà vặt", "khủng long", "hướng dương", "2 mẹo"}},
+    {Japanese,
+     {"すずしく",   "ように",       "すばやく",     "飛び出した",   "逆さに",       "数えわすれる", "アメでは",
+      "起こそう",   "つまずかせて", "おうち",       "ちこく",       "どろぼう",     "とびら",       "くだもの",
+      "まほう",     "にげろ",       "動かそう",     "落とそう",     "くり返そう",   "取り返そう",   "受け止めよう",
+      "取り出そう", "あたためよう", "やっつけよう", "つれていこう", "きょうりゅう", "見つからない", "壊れて",
+      "1から3",     "前を通る",     "バナナの皮",   "2本の指",      "別の指"}},
+    {ChineseSimplified,
+     {"送回去", "机器人", "滑动", "松手", "1到3", "拖过去", "往回拨", "它慢下来时", "题目里的字", "两根手指", "把副本",
+      "垫子", "打开空调"}},
+    {ChineseTraditional,
+     {"送回去", "機器人", "滑動", "放手", "1到3", "拖過去", "往回撥", "它慢下來時", "題目裡的字", "兩根手指", "把副本",
+      "墊子", "打開冷氣"}},
+    {Korean,
+     {"꼭대기 층으로", "예의 바르게", "던진 뒤", "별 여섯 개가", "뒤집은 뒤", "사라질 때까지", "네 자리로",
+      "깨질 때까지", "옮긴 뒤", "만든 뒤", "비운 사이", "댄 뒤", "두 손가락으로", "그 안에", "사탕 말고", "두 개를",
+      "읽을 수", "수 없었습니다", "수도"}},
+    {Vietnamese,
+     {"cô bé",     "quà vặt",    "khủng long",  "hướng dương", "2 mẹo",     "cậu ấy",    "phép tính", "Coi chừng",
+      "Làm mát",   "nghe giảng", "vòng quanh",  "Sau lưng",    "chìa khóa", "Sau đó",    "đồng hồ",   "băng dính",
+      "cùng lúc",  "cắm điện",   "khung thành", "điều hòa",    "kéo dài",   "qua lại",   "cậu ta",    "một quả",
+      "hai chiếc", "sáu chai",   "một nét",     "ba lần",      "mở khóa",   "Nhận thêm", "đã lưu",    "mọi phần"}},
 };
 
 std::string Plain(std::string text) {
@@ -245,7 +269,7 @@ void ExpectReadableLines(Text& text, DeviceLanguage language, std::span<const ch
     const std::vector<std::string> lines = text.Layout().Lines();
     if (lines.size() < 2) return;
     SCOPED_TRACE(fmt::format("{}", fmt::join(lines, " / ")));
-    const bool spaced = language == Vietnamese;
+    const bool spaced = language == Korean || language == Vietnamese;
     std::string whole;
     for (const std::string& line : lines) whole += (whole.empty() || !spaced ? "" : " ") + Plain(line);
     for (const char* word : words) {
