@@ -57,7 +57,9 @@ class Level79 final : public PlatformerHero {
     static void PopCoin(SceneObject shown, Vec2 block) {
         shown.StopAllTweens();
         shown.SetLocalPosition(block + Vec2{0, 0.49f});
-        shown.TweenLocalY(block.y + 0.9f, 0.15f).OnComplete([shown, block] { shown.TweenLocalY(block.y + 0.66f, 0.15f); });
+        shown.TweenLocalY(block.y + 0.9f, 0.15f).OnComplete([shown, block] {
+            shown.TweenLocalY(block.y + 0.66f, 0.15f);
+        });
         shown.TweenAlpha(1, 0.2f);
         shown.TweenAlpha(0, 0.3f).SetDelay(0.4f);
     }
