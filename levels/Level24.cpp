@@ -27,7 +27,8 @@ class Level24 final : public PlatformerHero {
         } else if (other.Name() == "FinallyRoad") {
             if (!ClaimWin()) return;
             // On the ground by the school, hopping for joy, rather than frozen in mid-leap in front of it.
-            Cheer(targetPos, targetPos.Position());
+            const SceneObject school = Object().Child("School");
+            Cheer(school, school.Position());
             After(1, [this] { Win(targetPos.Position()); });
         } else if (other.Name() == "LeftTrigger") {
             Log::Debug("进入");

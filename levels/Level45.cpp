@@ -24,7 +24,7 @@ class Level45 final : public SharkLevel {
 
     void Arrive() override {
         SharkLevel::Arrive();
-        Cheer(Object().Child(goal));
+        Cheer(Object().Child("CheerSpot"), player->Object().Position());
     }
 
     void Shake() {

@@ -10,7 +10,7 @@ class Level49 final : public BaseLevel {
     static constexpr float ScanPeriod = 4;
     static constexpr float BridgeStart = -1.906f;
     static constexpr float MoveTime = 0.5f;
-    static constexpr Vec2 FarSide{2.36f, 1.98f};
+    static constexpr Vec2 FarSide{2.19f, 1.98f};
     enum RobotPicture { Watching, ReachingLeft, ReachingRight };
     enum GirlPicture { Standing, Walking, Dazed = 5, Cheering };
 
@@ -92,7 +92,8 @@ class Level49 final : public BaseLevel {
         co_await Grab(false);
         co_await girl.TweenPosition(girlStartPos, MoveTime);
         girl.SetSprite(girlSprites[Dazed]);
-        Fail(1, girl.Position());
+        // Beside her rather than on her, on the side of the bridge, where the screen's edge leaves it whole.
+        Fail(1, girl.Position() + Vec2{0.8f, 0.35f} * Object().Scale().y);
         Log::Debug("死亡了{}", pastRobot ? "右" : "左");
     }
 

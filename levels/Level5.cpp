@@ -58,7 +58,8 @@ class Level5 final : public BaseLevel {
     void CorrectOpen() {
         ShakeChampagne.StopTweens();
         Swap(ShakeChampagne, Correct);
-        Win();
+        // In the head of the foam rather than where the swipe ended, which is as often on the neck it spurts from.
+        Win(Correct.ToWorld({0, 2.45f}));
     }
 
     void NotCorrectOpen() {

@@ -40,9 +40,12 @@ class Level51 final : public PlatformerHero {
         PlatformerHero::Fall();
     }
 
+    // The tick stands on the stretched log, the answer, rather than at the world's middle, which the fit leaves in the
+    // sky on a tall phone.
     void Arrive() override {
-        Win(Origin);
-        Cheer(Object().Child(goal), Origin);
+        const Vec2 onTheLog = _bridge.Child(0).ToWorld({1.6f, 0.62f});
+        Win(onTheLog);
+        Cheer(Object().Child(goal), onTheLog);
     }
 
     SceneObject _bridge;

@@ -78,9 +78,12 @@ class Level54 final : public PlatformerHero {
         Fall();
     }
 
+    // The tick stands over the fire that melted the ice, where the log has come to rest, rather than at the world's
+    // middle, which is the fire itself on a short phone and empty sky on a tall one.
     void Arrive() override {
-        Win(Origin);
-        Cheer(Object().Child(goal), Origin);
+        const Vec2 overTheFire = Object().ToWorld({_fire.Parent().LocalPosition().x, LogRestY + 1.35f});
+        Win(overTheFire);
+        Cheer(Object().Child(goal), overTheFire);
     }
 
     static constexpr float LogRestY = -1.15f;

@@ -39,7 +39,9 @@ class Level58 final : public PlatformerHero {
         _bulletin.TweenShake({0.06f, 0}, 0.3f, 20);
         if (++_num != 3 || IsDecided()) return;
         Swap(_bulletin, _bullBroke);
-        Win(Mark);
+        // Beside the star on the broken record, on every screen, rather than at a point of the world that the fit
+        // leaves in the sky on a tall phone.
+        Win(_bullBroke.ToWorld({0.8f, 2.85f}));
     }
 
     SceneObject _bullBroke;

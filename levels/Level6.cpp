@@ -24,7 +24,9 @@ class Level6 final : public BaseLevel {
         ColliderFinish += [this](SceneObject, SceneObject) { eraseMask->isEndEraser = HasWon(); };
         eraseMask->eraserEndEvent += [this] {
             Swap(GirlFake, GirlSleep);
-            Win();
+            // Over her head, between the snores and the dream, rather than where the finger left off: that is on her
+            // glasses, and would hide the eyes that give her away.
+            Win(GirlSleep.ToWorld({-0.14f, 2.5f}));
         };
     }
 

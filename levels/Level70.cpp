@@ -38,8 +38,10 @@ class Level70 final : public PlatformerHero {
     void ColliderEvent(SceneObject own, SceneObject other) override {
         if (other.Name() == "DeadZone") Sink(own);
         if (other.Name() == "Home" && homeinGround && !IsDecided()) {
-            Win(Origin);
-            Cheer(other.Child(0), Origin);
+            // Over the house that came down, rather than at the world's middle, which the fit leaves in the sky.
+            const Vec2 overTheRoof = other.ToWorld({-0.26f, 2.35f});
+            Win(overTheRoof);
+            Cheer(other.Child(0), overTheRoof);
         }
         if (other.Name() == "Ground") Land();
     }

@@ -25,6 +25,8 @@ class Level79 final : public PlatformerHero {
         // The keypad does not shrink with the scene, or on a narrow screen its keys would be less than a finger; it
         // shrinks only with the width on a phone taller than the rows, where its side keys would run off.
         cipherer.SetScale(TallPhoneShrink() / std::min(1.f, Object().Scale().x));
+        // His jump grows and shrinks with the scene, so that it reaches the blocks, and no higher, on every screen.
+        JumpPower *= std::sqrt(Object().Scale().y);
     }
 
     void OnStart() override {
@@ -48,14 +50,16 @@ class Level79 final : public PlatformerHero {
         const int index = block.Name().back() - '1';
         int& left = coinsLeft.at(index);
         if (left == 0) return;
-        PopCoin(index == 3 && left <= 2 ? silverCoin : coin, block.LocalPosition().x);
+        PopCoin(index == 3 && left <= 2 ? silverCoin : coin, block.LocalPosition());
         if (--left == 0) block.Child(0).Show();
     }
 
-    static void PopCoin(SceneObject shown, float x) {
+    static void PopCoin(SceneObject shown, Vec2 block) {
         shown.StopAllTweens();
-        shown.SetLocalPosition({x, 0.59f});
-        shown.TweenLocalY(1, 0.15f).OnComplete([shown] { shown.TweenLocalY(0.76f, 0.15f); });
+        shown.SetLocalPosition(block + Vec2{0, 0.49f});
+        shown.TweenLocalY(block.y + 0.9f, 0.15f).OnComplete([shown, block] {
+            shown.TweenLocalY(block.y + 0.66f, 0.15f);
+        });
         shown.TweenAlpha(1, 0.2f);
         shown.TweenAlpha(0, 0.3f).SetDelay(0.4f);
     }
