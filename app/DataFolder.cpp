@@ -107,20 +107,20 @@ std::optional<Holder> HolderOf(const struct stat& folder) {
     return holder;
 }
 
-/// What a lock that the game cannot take is held by, or empty where that is a copy of the game.
+/// What holds a lock that the game cannot take, or empty where that is a copy of the game: another account's
+/// process never is, as the game locks no folder but the player's own.
 std::string NoGame(const Holder& holder, const std::filesystem::path& path) {
     if (holder.account != geteuid()) {
         const passwd* account = getpwuid(holder.account);
         return fmt::format(
-            "{} (process {}) of the account {} holds it locked, and no copy of the game does: close the folder to "
-            "other accounts with \"chmod 700 {}\" and end that process, or name another folder with --data-dir",
+            "{} (process {}) of the account {} holds it locked: close the folder to other accounts with \"chmod 700 "
+            "{}\" and end that process, or name another folder with --data-dir",
             holder.program, holder.process, account ? account->pw_name : std::to_string(holder.account), path.string());
     }
+    // A copy of the game goes by its name.
     if (holder.program == FirstLine("/proc/self/comm")) return "";
-    return fmt::format(
-        "{} (process {}) holds it locked, and no copy of the game does: end that process, or name another folder "
-        "with --data-dir",
-        holder.program, holder.process);
+    return fmt::format("{} (process {}) holds it locked: end that process, or name another folder with --data-dir",
+                       holder.program, holder.process);
 }
 
 bool IsLink(const std::filesystem::path& path) {

@@ -174,8 +174,8 @@ TEST_F(DataFolderTest, ALockThatNoGameHoldsIsNamed) {
         {"another program of the player's", "intruder", {}, "intruder (process {}) holds it locked"},
         {"another account's, under the game's name", game, nobody,
          game +
-             " (process {}) of the account nobody holds it locked, and no copy of the game does: close the "
-             "folder to other accounts with \"chmod 700 " +
+             " (process {}) of the account nobody holds it locked: close the folder to other accounts with \"chmod "
+             "700 " +
              folder.string() + "\""},
     };
     fs::create_directory(folder);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The data folder: one game at a time, anything but files in the place of the store or the log put by without a hang,
-# and a folder named as a shell would read it. Takes the game.
+# The data folder: one game at a time, a lock that no game holds named, a folder moved from under a running game held
+# before it is written, anything but files in the place of the store or the log put by without a hang, and a folder
+# named as a shell would read it. Takes the game.
 set -euo pipefail
 game=$(realpath "$1")
 work=$(mktemp -d)
