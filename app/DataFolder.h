@@ -28,7 +28,8 @@ public:
     /// holding, and the game can play on with its progress in memory.
     bool Missing() const { return missing; }
     /// Why the folder is not held, and how to mend it; empty when it is held, here or elsewhere. The folder must be
-    /// the player's alone: one that another account owns, or that others can write, is not held.
+    /// the player's alone: one that another account owns, or that others can write, is not held, nor one that a
+    /// program other than the game holds locked.
     const std::string& Problem() const { return problem; }
 
     /// Before each save: the folder that stands at the path now, where it was deleted or moved while the game ran, is
