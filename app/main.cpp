@@ -8,6 +8,7 @@
 #include "app/DataFolder.h"
 #include "app/FatalError.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SettingsStore.h"
 
 int main(int argc, char** argv) try {
     const auto parsed = ReadOptions(argc, argv);
@@ -18,8 +19,8 @@ int main(int argc, char** argv) try {
     // Files that the game makes are the player's alone, those that SQLite makes beside the store included.
     umask(S_IRWXG | S_IRWXO);
     // Two games on one folder would each save the progress they hold, and the last to save would win.
-    const FolderLock lock(options.game.engine.dataFolder,
-                          options.namedDataFolder ? FolderLock::Kind::Named : FolderLock::Kind::Own);
+    FolderLock lock(options.game.engine.dataFolder,
+                    options.namedDataFolder ? FolderLock::Kind::Named : FolderLock::Kind::Own);
     if (lock.HeldElsewhere()) {
         ShowFatalError(
             fmt::format("Think Sideways is already running with its progress in {}: play on there, or "
@@ -34,6 +35,8 @@ int main(int argc, char** argv) try {
                                    options.game.engine.dataFolder.string(), lock.Problem()));
         return 1;
     }
+    // A folder deleted or moved while the game runs would let a second game in beside this one.
+    SettingsStore::CheckBeforeEachSave([&lock] { return lock.Keep(); });
     Application application(options);
     application.Run();
     // Everything is saved. Taking SDL down would wait about 0.1 s for the audio thread to finish its nap and let the

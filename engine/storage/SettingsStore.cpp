@@ -736,6 +736,8 @@ bool SettingsStore::OnlyFellBehind() const { return state->damaged && !state->ha
 bool SettingsStore::MissedNewer() const { return state->missedNewer; }
 
 void SettingsStore::Save() {
+    if (const std::string refusal = saveCheck ? saveCheck() : ""; !refusal.empty())
+        return state->Fail(DatabaseError(DatabaseError::Kind::Unavailable, refusal));
     // A store deleted while the game runs would take every later save with it: it is made again with all of them.
     struct stat status {};
     if (state->writer && lstat(state->file.c_str(), &status) != 0 && errno == ENOENT) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ public:
     using ProgressRule = bool (*)(std::string_view key);
     /// The rule of every store, set once by the game before its first store opens. Without one no key only grows.
     static void FollowProgressRule(ProgressRule rule);
+
+    /// Asked at the start of each save of every store: why it may not write now, or nothing. A refusal fails the save
+    /// as a full disk does. Set once by the game, which knows whose the folder is.
+    using SaveCheck = std::function<std::string()>;
+    static void CheckBeforeEachSave(SaveCheck check) { saveCheck = std::move(check); }
 
     /// Stored numbers read within this, so that counting on from them cannot overflow.
     static constexpr int Largest = 1'000'000'000;
@@ -55,6 +61,7 @@ public:
     bool MissedNewer() const;
 
 private:
+    static inline SaveCheck saveCheck;
     struct State;
     std::unique_ptr<State> state;
 };

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The data folder: one game at a time, anything but files in the place of the store or the log put by without a hang,
-# and a folder named as a shell would read it. Takes the game.
+# The data folder: one game at a time, a lock that no game holds named, a folder moved from under a running game held
+# before it is written, anything but files in the place of the store or the log put by without a hang, and a folder
+# named as a shell would read it. Takes the game.
 set -euo pipefail
 game=$(realpath "$1")
 work=$(mktemp -d)
-other=''
-trap '[[ -z $other ]] || kill -KILL "$other" 2>/dev/null || true; rm -rf "$work"' EXIT
+other='' second=''
+trap 'for held in $other $second; do kill -KILL "$held" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software HOME=$work/home
 fail() { echo "line ${BASH_LINENO[0]}: $*" >&2; exit 1; }
 
@@ -27,6 +28,43 @@ kill -TERM "$other"
 wait "$other" || fail "the first game did not save and quit on SIGTERM: $(cat "$work/first.log")"
 other=''
 "$game" --data-dir "$work/saves" --frames 5 || fail "the folder stayed held after its game quit"
+
+# A lock that no game holds, such as another account's on a folder that it may read, is named.
+mkdir "$work/locked"
+flock --no-fork "$work/locked" sleep 600 &
+second=$!
+for _ in $(seq 100); do grep -qs " FLOCK .*:$(stat -c %i "$work/locked") " /proc/locks && break; sleep 0.05; done
+output=$("$game" --data-dir "$work/locked" --frames 5 2>&1) && fail "a game started on a locked folder: $output"
+[[ $output == *"cannot keep its progress in $work/locked: sleep (process $second) holds it locked"* ]] ||
+    fail "the game printed: $output"
+kill -KILL "$second"
+wait "$second" 2>/dev/null || true
+second=''
+
+# A folder moved away while its game runs, with a second game on the one that now stands there: the first writes
+# nothing into the second's at its quit, and says that saving fails.
+wait_for_first_frame() {
+    for _ in $(seq 600); do
+        grep -qs "first frame shown" "$1" && return
+        sleep 0.05
+    done
+    fail "no first frame: $(cat "$1")"
+}
+"$game" --debug --data-dir "$work/moving" --frames 1000000 2>"$work/first.log" &
+other=$!
+wait_for_first_frame "$work/first.log"
+mv "$work/moving" "$work/moved"
+"$game" --debug --data-dir "$work/moving" --frames 1000000 2>"$work/second.log" &
+second=$!
+wait_for_first_frame "$work/second.log"
+kill -TERM "$other"
+wait "$other" || fail "the first game did not quit on SIGTERM: $(cat "$work/first.log")"
+other=''
+grep -q "Progress cannot be saved in $work/moving/settings.db: .*another copy of the game holds" "$work/first.log" ||
+    fail "the first game printed: $(cat "$work/first.log")"
+kill -TERM "$second"
+wait "$second" || fail "the second game did not quit on SIGTERM: $(cat "$work/second.log")"
+second=''
 
 # A fifo in the place of the store or the log is put by; it used to hang the start for good.
 mkdir -p "$work/odd"

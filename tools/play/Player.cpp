@@ -23,6 +23,16 @@ bool IsErrorDeclared(const std::vector<std::string>& words) {
     return words.size() >= 2 && words[0] == "expect" && words[1] == "logged";
 }
 
+/// A place in the order, as level select and the special levels reach them.
+int Position(Words& words) {
+    const int position = words.Integer();
+    if (position < 1 || position > LevelManager::LastSpecialPosition) {
+        throw Failure(
+            fmt::format("expected a position from 1 to {}, found {}", LevelManager::LastSpecialPosition, position));
+    }
+    return position;
+}
+
 bool IsSetup(const Command& command) {
     constexpr std::string_view verbs[] = {"screen", "language", "clock", "seed", "set", "position", "level", "ads"};
     return std::ranges::count(verbs, command.words[0]) > 0 || IsErrorDeclared(command.words);
@@ -169,7 +179,7 @@ bool Player::Prepare(const std::string& verb, Words& words) {
         device.seed = words.Integer();
     } else if (verb == "set" || verb == "position") {
         const std::string key = verb == "set" ? words.Word() : "LevelNum";
-        const std::string value = verb == "set" ? words.Word() : std::to_string(words.Integer());
+        const std::string value = verb == "set" ? words.Word() : std::to_string(Position(words));
         SettingsStore store(stage.options.engine.dataFolder);
         ParseNumber<int>(value) ? store.SetInt(key, *ParseNumber<int>(value)) : store.SetString(key, value);
     } else if (verb == "level") {

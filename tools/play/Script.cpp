@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "core/Game.h"
 #include "engine/base/Parse.h"
+#include "engine/base/RegularFile.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ namespace {
 constexpr float LongestWait = 600;
 /// Far more than a script needs, and few enough to play them without running out of stack.
 constexpr std::size_t DeepestBlock = 20;
+/// The longest script is a few kilobytes; each byte of one takes some thirty in memory once it is read.
+constexpr off_t LargestScript = 1 << 20;
 
 template <class Number>
 Number Parsed(std::string_view text) {
@@ -36,8 +40,19 @@ std::vector<std::string> SplitWords(const std::string& line) {
 }  // namespace
 
 std::vector<Command> ReadScript(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw Failure(fmt::format("{}:0: cannot be read", file.string()));
+    // A fifo would wait for a writer for ever.
+    const RegularFile opened(file);
+    struct stat status {};
+    if (!opened.IsOpen() || fstat(opened.Descriptor(), &status) != 0)
+        throw Failure(fmt::format("{}:0: cannot be read: {}", file.string(), opened.Problem()));
+    if (status.st_size > LargestScript) {
+        throw Failure(fmt::format("{}:0: expected a script of at most {} bytes, found {}", file.string(), LargestScript,
+                                  status.st_size));
+    }
+    const auto text = opened.ReadAll();
+    if (!text || std::ssize(*text) > LargestScript)
+        throw Failure(fmt::format("{}:0: cannot be read whole", file.string()));
+    std::istringstream in(*text);
     std::vector<Command> open(1);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
