@@ -1,0 +1,53 @@
+#include "engine/storage/SettingsWriter.h"
+
+#include "engine/storage/PrivateFiles.h"
+#include "engine/storage/SettingsTable.h"
+#include "engine/storage/SideFiles.h"
+
+namespace StoredSettings {
+
+Writer::Writer(const std::string& file) : database(Open(file)) {}
+
+Database Writer::Open(const std::string& file) {
+    SetAsideOddFiles(file);
+    // SQLite gives its side files the file's own permissions.
+    PrivateFiles::MakeFile(file);
+    MendSideFiles(file);
+    Database database(file, Database::Access::ReadWrite);
+    if (database.CannotWrite()) throw DatabaseError(DatabaseError::Kind::Unavailable, "it cannot be written");
+    database.SetPatience(PatienceMilliseconds);
+    // A new file has nothing to lose, so it is made without waiting for the disk. After that only checkpoints
+    // wait: a save survives a kill, and a power cut costs the last saves but not the file. Checkpoints as the
+    // game goes keep the write-ahead log to a few pages.
+    database.Execute(
+        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536");
+    return database;
+}
+
+void Writer::Write(const std::set<std::string>& keys, Values& values) {
+    database.Step(begin);
+    for (const std::string& key : keys) {
+        Value& value = values.at(key);
+        if (IsProgress(key) && Stored(key, value)) continue;
+        BindText(put.get(), 1, key);
+        BindValue(put.get(), 2, value);
+        database.Step(put);
+    }
+    database.Step(commit);
+}
+
+bool Writer::Stored(const std::string& key, Value& value) {
+    BindText(get.get(), 1, key);
+    std::optional<Value> stored;
+    if (database.Step(get)) {
+        stored = ColumnValue(get.get(), 0);
+        database.Step(get);
+    }
+    if (!stored || !Further(*stored, value)) return false;
+    value = std::move(*stored);
+    return true;
+}
+
+}  // namespace StoredSettings

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/storage/Database.h"
+#include "engine/storage/StoredValue.h"
+
+namespace StoredSettings {
+
+/// How long a save waits for another program's lock.
+inline constexpr int PatienceMilliseconds = 500;
+
+/// The settings file, open for saving.
+struct Writer {
+    explicit Writer(const std::string& file);
+
+    /// Progress that the file holds further on than memory is kept, and memory catches up with it.
+    void Write(const std::set<std::string>& keys, Values& values);
+
+    Database database;
+
+private:
+    static Database Open(const std::string& file);
+    /// True if the file holds the key further on than `value`, which then takes the stored value.
+    bool Stored(const std::string& key, Value& value);
+
+    Database::Statement begin = database.Prepare("BEGIN IMMEDIATE");
+    Database::Statement put = database.Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+    Database::Statement commit = database.Prepare("COMMIT");
+    Database::Statement get = database.Prepare("SELECT value FROM settings WHERE key = ?");
+};
+
+}  // namespace StoredSettings

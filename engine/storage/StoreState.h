@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/storage/SettingsStore.h"
+#include "engine/storage/SettingsWriter.h"
+#include "engine/storage/StoredValue.h"
+
+/// What a store holds, and its work, which its parts share: opening and saving (SettingsStore.cpp), the rescue of a
+/// damaged file (Rescue.cpp) and the copy kept of the last good file (StoreCopy.cpp).
+struct SettingsStore::State {
+    using Values = StoredSettings::Values;
+    using Value = StoredSettings::Value;
+
+    std::string file;
+    Values values;
+    std::set<std::string> unsaved;
+    std::unique_ptr<StoredSettings::Writer> writer;
+    bool warned = false;
+    bool failing = false;
+    bool damaged = false;
+    /// Damage of the file or its log itself, rather than a whole file that held less than its copy.
+    bool harmed = false;
+    bool nothingRead = false;
+    bool missedNewer = false;
+    bool copied = false;
+    /// What a damaged file and the copy gave, for a start that could not make a new file of it.
+    std::optional<Values> carried;
+    bool toldOfDamage = false;
+
+    /// Opens the file for saving and returns what it holds.
+    Values Open(std::chrono::milliseconds patience);
+    /// After a start that could not open the file for saving, each save tries again, and then writes everything.
+    /// What changed in memory meanwhile wins, but for progress; for the rest the file may know better, as what was
+    /// read without writing missed the saves still in its write-ahead log.
+    void Reopen();
+    void Fail(const DatabaseError& error);
+
+    // The rescue of a damaged file.
+
+    /// Opens the file; one that is damaged, or is no file at all, is set aside, and every row that it or the copy of
+    /// the last good file still gives goes into a new one.
+    Values OpenOrStartFresh(std::chrono::milliseconds patience);
+    std::string Fresh() const { return file + ".new"; }
+    /// Makes the new file for a damaged one whole under another name: until it takes the damaged file's place, a kill
+    /// or a full disk leaves the damaged file where it was, to be read again.
+    void MakeFresh(const Values& rows) const;
+    /// A start killed between making the new file for a damaged one and putting it in its place left it beside.
+    void FinishFresh();
+    /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.
+    std::optional<std::string> SetAside() const;
+    /// What a file gives without writing anything, damaged or not.
+    static Values ReadWithoutWriting(const std::string& file);
+
+    // The copy of the last good file.
+
+    std::string Copy() const { return file + ".backup"; }
+    /// A file that was deleted, emptied or lost saves with its write-ahead log holds less than the copy: it takes
+    /// what it lacks, for progress the further of the two, and for the rest the copy's where the file's changed its
+    /// kind, as damage that SQLite's checks pass leaves it. Such rows are saved before the copy is kept again.
+    Values TakeFromCopy(Values read);
+    /// Keeps a copy of the file as it stands, written whole before it takes the place of the last.
+    void KeepCopy();
+
+    template <class T>
+    const T* Find(const std::string& key) const {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    }
+
+    void Set(const std::string& key, Value value) {
+        const auto [entry, added] = values.try_emplace(key, value);
+        if (!added && entry->second == value) return;
+        entry->second = std::move(value);
+        unsaved.insert(key);
+    }
+};
