@@ -31,7 +31,7 @@ Values SettingsStore::State::OpenOrStartFresh(std::chrono::milliseconds patience
     damaged = harmed = true;
     nothingRead = kept.empty();
     try {
-        MakeFresh(kept);
+        MakeFresh(kept, DamageToTell());
     } catch (const DatabaseError&) {
         if (!toldOfDamage) {
             Log::Warning(
@@ -58,7 +58,7 @@ Values SettingsStore::State::OpenOrStartFresh(std::chrono::milliseconds patience
     return kept;
 }
 
-void SettingsStore::State::MakeFresh(const Values& rows) const {
+void SettingsStore::State::MakeFresh(const Values& rows, const std::string& untold) const {
     const std::string part = Fresh() + "-part";
     const auto remove = [&] {
         std::error_code ignored;
@@ -68,7 +68,12 @@ void SettingsStore::State::MakeFresh(const Values& rows) const {
     PrivateFiles::MakeFile(part);
     try {
         Database database(part, Database::Access::ReadWrite);
-        database.Execute("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; BEGIN");
+        database.Execute(SettingsTable);
+        database.Execute(UntoldTable);
+        database.Execute("BEGIN");
+        const auto tell = database.Prepare("INSERT INTO untold (damage) VALUES (?)");
+        BindText(tell.get(), 1, untold);
+        database.Step(tell);
         const auto put = database.Prepare("INSERT INTO settings (key, value) VALUES (?, ?)");
         for (const auto& [key, value] : rows) {
             BindText(put.get(), 1, key);

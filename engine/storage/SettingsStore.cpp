@@ -28,7 +28,9 @@ Values SettingsStore::State::Open(std::chrono::milliseconds patience) {
             const bool logDamaged = !writer && !damaged && (LogIsDamaged(file) || LogFallsShort(file));
             auto opened = std::make_unique<Writer>(file);
             Values read = ReadAll(opened->database);
+            untoldInFile = opened->Untold();
             writer = std::move(opened);
+            if (untoldInFile && !damaged) Remember(*untoldInFile);
             if (logDamaged) {
                 Log::Warning("{}-wal is damaged or cut short: the saves since the game last closed properly are lost",
                              file);
@@ -51,6 +53,26 @@ void SettingsStore::State::Reopen() {
     for (const auto& [key, value] : values) unsaved.insert(key);
 }
 
+namespace {
+
+constexpr const char* Harmed = "damaged";
+constexpr const char* NothingLeft = "nothing read";
+constexpr const char* FellBehind = "fell behind";
+
+}  // namespace
+
+std::string SettingsStore::State::DamageToTell() const {
+    return nothingRead ? NothingLeft : harmed ? Harmed : FellBehind;
+}
+
+void SettingsStore::State::Remember(const std::string& untold) {
+    damaged = true;
+    harmed = untold != FellBehind;
+    nothingRead = untold == NothingLeft;
+    Log::Warning("{} {} at an earlier start, which ended before the player was told; they are told now", file,
+                 harmed ? "was damaged" : "held less than its copy");
+}
+
 void SettingsStore::State::Fail(const DatabaseError& error) {
     if (!warned) Log::Warning("Progress cannot be saved in {}: {}", file, error.what());
     warned = true;
@@ -62,8 +84,10 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : state(std::m
     state->file = folder / "settings.db";
     try {
         state->values = state->OpenOrStartFresh(OpenPatience);
+        // Until the player has been told, the file keeps what was found, for a start that ends before its first frame.
+        if (state->damaged && state->untoldInFile != state->DamageToTell()) state->untoldChange = state->DamageToTell();
         // Rows carried over from a damaged file.
-        if (!state->unsaved.empty()) Save();
+        if (!state->unsaved.empty() || state->untoldChange) Save();
     } catch (const DatabaseError& error) {
         state->Fail(error);
         if (state->carried) {
@@ -118,6 +142,12 @@ bool SettingsStore::OnlyFellBehind() const { return state->damaged && !state->ha
 
 bool SettingsStore::MissedNewer() const { return state->missedNewer; }
 
+void SettingsStore::ToldOfDamage() {
+    if (!state->untoldInFile && !state->untoldChange) return;
+    state->untoldChange = "";
+    Save();
+}
+
 void SettingsStore::Save() {
     // A store deleted while the game runs would take every later save with it: it is made again with all of them.
     struct stat status {};
@@ -131,11 +161,15 @@ void SettingsStore::Save() {
         state->writer.reset();
         return state->Fail(error);
     }
-    if (state->unsaved.empty()) return;
+    if (state->unsaved.empty() && !state->untoldChange) return;
     Database& database = state->writer->database;
     try {
-        state->writer->Write(state->unsaved, state->values);
+        state->writer->Write(state->unsaved, state->values, state->untoldChange);
         state->unsaved.clear();
+        if (state->untoldChange) {
+            state->untoldInFile = state->untoldChange->empty() ? std::nullopt : state->untoldChange;
+            state->untoldChange.reset();
+        }
         state->failing = false;
         database.SetPatience(PatienceMilliseconds);
     } catch (const DatabaseError& error) {

@@ -44,13 +44,16 @@ public:
     /// The last save, or the opening of the file, failed: progress is kept in memory only, for now.
     bool CannotSave() const;
     /// Opening found the file or its write-ahead log damaged, or the file held less than its copy: some progress may
-    /// have been lost.
+    /// have been lost. Also when an earlier start found it and ended before the player was told.
     bool WasDamaged() const;
     /// Opening found the file damaged, and neither it nor its copy gave anything: the game starts afresh.
     bool NothingRead() const;
     /// Opening found the file whole but holding less than its copy (gone, emptied, or behind it), and took the rest
     /// from the copy.
     bool OnlyFellBehind() const;
+    /// The player has been told of the damage: until then the file keeps it, for a start that ends before it could
+    /// tell, and the next start tells again.
+    void ToldOfDamage();
     /// The file could not be opened for saving, and its write-ahead log holds saves that reading without it missed.
     bool MissedNewer() const;
 

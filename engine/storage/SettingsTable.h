@@ -15,6 +15,12 @@ Value ColumnValue(sqlite3_stmt* row, int column);
 void BindText(sqlite3_stmt* statement, int index, const std::string& text);
 void BindValue(sqlite3_stmt* statement, int index, const Value& value);
 
+inline constexpr const char* SettingsTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// The damage that the player is still to be told of: a start that finds it may be killed before its first frame, so
+/// the file keeps it until the card has been shown. Only a file that holds such damage has this table.
+inline constexpr const char* UntoldTable = "CREATE TABLE IF NOT EXISTS untold (damage TEXT NOT NULL)";
+
 inline constexpr const char* Forward = "SELECT key, value FROM settings ORDER BY key";
 inline constexpr const char* Backward = "SELECT key, value FROM settings ORDER BY key DESC";
 

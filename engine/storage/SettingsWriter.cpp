@@ -19,15 +19,23 @@ Database Writer::Open(const std::string& file) {
     // A new file has nothing to lose, so it is made without waiting for the disk. After that only checkpoints
     // wait: a save survives a kill, and a power cut costs the last saves but not the file. Checkpoints as the
     // game goes keep the write-ahead log to a few pages.
-    database.Execute(
-        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-        "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536");
+    database.Execute("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
+    database.Execute(SettingsTable);
+    database.Execute("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536");
     return database;
 }
 
-void Writer::Write(const std::set<std::string>& keys, Values& values) {
+void Writer::Write(const std::set<std::string>& keys, Values& values, const std::optional<std::string>& untold) {
     database.Step(begin);
+    if (untold && untold->empty()) {
+        database.Execute("DROP TABLE IF EXISTS untold");
+    } else if (untold) {
+        database.Execute(UntoldTable);
+        database.Execute("DELETE FROM untold");
+        const auto tell = database.Prepare("INSERT INTO untold (damage) VALUES (?)");
+        BindText(tell.get(), 1, *untold);
+        database.Step(tell);
+    }
     for (const std::string& key : keys) {
         Value& value = values.at(key);
         if (IsProgress(key) && Stored(key, value)) continue;
@@ -36,6 +44,13 @@ void Writer::Write(const std::set<std::string>& keys, Values& values) {
         database.Step(put);
     }
     database.Step(commit);
+}
+
+std::optional<std::string> Writer::Untold() {
+    const auto kept = database.Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'untold'");
+    if (!database.Step(kept)) return std::nullopt;
+    const auto told = database.Prepare("SELECT damage FROM untold LIMIT 1");
+    return database.Step(told) ? std::optional(ColumnText(told.get(), 0)) : std::nullopt;
 }
 
 bool Writer::Stored(const std::string& key, Value& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,8 +16,11 @@ inline constexpr int PatienceMilliseconds = 500;
 struct Writer {
     explicit Writer(const std::string& file);
 
-    /// Progress that the file holds further on than memory is kept, and memory catches up with it.
-    void Write(const std::set<std::string>& keys, Values& values);
+    /// Progress that the file holds further on than memory is kept, and memory catches up with it. `untold`, if
+    /// given, is kept in place of the damage that the player is still to be told of: empty once they have been.
+    void Write(const std::set<std::string>& keys, Values& values, const std::optional<std::string>& untold);
+    /// The damage that the player is still to be told of, as the file keeps it.
+    std::optional<std::string> Untold();
 
     Database database;
 

@@ -31,6 +31,14 @@ struct SettingsStore::State {
     /// What a damaged file and the copy gave, for a start that could not make a new file of it.
     std::optional<Values> carried;
     bool toldOfDamage = false;
+    /// The damage that the player is still to be told of, as the file keeps it, and what the next save keeps in its
+    /// place: empty once they have been told.
+    std::optional<std::string> untoldInFile, untoldChange;
+
+    /// The damage found, in the words that the file keeps it in until the player has been told.
+    std::string DamageToTell() const;
+    /// Takes up the damage that an earlier start found and could not tell of.
+    void Remember(const std::string& untold);
 
     /// Opens the file for saving and returns what it holds.
     Values Open(std::chrono::milliseconds patience);
@@ -48,7 +56,7 @@ struct SettingsStore::State {
     std::string Fresh() const { return file + ".new"; }
     /// Makes the new file for a damaged one whole under another name: until it takes the damaged file's place, a kill
     /// or a full disk leaves the damaged file where it was, to be read again.
-    void MakeFresh(const Values& rows) const;
+    void MakeFresh(const Values& rows, const std::string& untold) const;
     /// A start killed between making the new file for a damaged one and putting it in its place left it beside.
     void FinishFresh();
     /// The name it was set aside as, or none if it could not be; an earlier damaged file keeps its own name.

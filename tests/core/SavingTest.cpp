@@ -85,6 +85,36 @@ TEST_F(GameTest, ADamagedStoreIsToldOfOnceAndItsProgressKept) {
     EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
 }
 
+TEST_F(GameTest, DamageIsToldOfAtTheNextStartWhenTheStartThatFoundItWasKilledFirst) {
+    LaunchAt(1);
+    LevelManager::Instance->NextLevel();
+    LevelManager::Instance->NextLevel();
+    stage.game.reset();
+    const fs::path folder = stage.options.engine.dataFolder;
+    std::fstream(folder / "settings.db").seekp(0) << std::string(100, 'x');
+    // It sets the damaged file aside, carries what it read into a new one, and is killed before its first frame.
+    if (const pid_t start = fork(); start == 0) {
+        const SettingsStore store(folder);
+        raise(SIGKILL);
+    } else {
+        waitpid(start, nullptr, 0);
+    }
+    ASSERT_TRUE(fs::exists(folder / "settings.db.damaged"));
+
+    for (const float shown : {0.5f, 5.0f}) {
+        stage.Launch();
+        ASSERT_TRUE(stage.Find("NoticeCard"));
+        EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+                  "Saved progress was damaged; all that could be read is kept");
+        EXPECT_EQ(LevelManager::LevelNumber(), 3);
+        // Ended while the card is up, the game tells again at its next start.
+        stage.Run(shown);
+        stage.game.reset();
+    }
+    stage.Launch();
+    EXPECT_FALSE(stage.Find("NoticeCard")) << "told once the card has been shown";
+}
+
 TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
     const fs::path file = stage.options.engine.dataFolder / "settings.db";
     const std::pair<const char*, std::function<void()>> losses[] = {
@@ -106,6 +136,8 @@ TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
                   "Saved progress was missing; it was brought back from its copy");
         EXPECT_EQ(LevelManager::LevelNumber(), 3);
         EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
+        // Until the card has stood its time, the store keeps it to tell.
+        stage.Run(5);
         stage.game.reset();
         stage.Launch();
         EXPECT_FALSE(stage.Find("NoticeCard")) << "told once";

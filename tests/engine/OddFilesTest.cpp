@@ -35,6 +35,7 @@ TEST_F(SettingsStoreTest, SomethingOtherThanAFileInTheStoresPlaceIsSetAside) {
             store.Save();
             const bool told = messages.size() == 1 && messages[0].find("not a regular file") != std::string::npos;
             if (store.CannotSave() || !store.WasDamaged() || !told) _exit(1);
+            store.ToldOfDamage();
         }));
         EXPECT_EQ(SettingsStore(folder).GetInt("level"), 2);
         EXPECT_TRUE(fs::exists(folder / "settings.db.damaged")) << "it is set aside";

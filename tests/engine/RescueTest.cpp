@@ -46,6 +46,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarriedOver) 
                 SettingsStore opened(folder);
                 opened.SetInt("new", 1);
                 nothingRead = opened.NothingRead();
+                opened.ToldOfDamage();
             }
 
             const SettingsStore store(folder);
@@ -327,6 +328,48 @@ TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeSetAsideStillGivesWhatItsCopyH
         return SettingsStore(folder).GetInt("HighestNum") == 13 ? "" : "the copy was not saved";
     });
     EXPECT_EQ(failed, "");
+}
+
+TEST_F(SettingsStoreTest, DamageIsToldOfEvenWhenTheStartThatFoundItIsKilledBeforeItCouldTell) {
+    {
+        SettingsStore store(folder);
+        store.SetInt("LevelNum", 40);
+        for (int i = 0; i < Many; ++i) store.SetInt("old" + std::to_string(i), i);
+    }
+    // Saves that the copy has not seen, then the page that holds the level is lost.
+    Database(file, Database::Access::ReadWrite).Execute("UPDATE settings SET value = 46 WHERE key = 'LevelNum'");
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(bytes), {}};
+    const std::size_t at = contents.find("LevelNum");
+    ASSERT_NE(at, std::string::npos);
+    bytes.seekp(static_cast<std::streamoff>(at / 4096 * 4096)) << std::string(4096, 'x');
+    bytes.close();
+
+    const pid_t start = InAnotherProcess([&] {
+        const SettingsStore store(folder);
+        if (!store.WasDamaged()) _exit(1);
+        // Before its first frame, so before the card.
+        raise(SIGKILL);
+    });
+    int status = 0;
+    waitpid(start, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the start that found the damage saw it";
+    ASSERT_TRUE(fs::exists(folder / "settings.db.damaged"));
+
+    messages.clear();
+    {
+        SettingsStore store(folder);
+        EXPECT_TRUE(store.WasDamaged()) << "the player is still to be told";
+        EXPECT_FALSE(store.OnlyFellBehind());
+        EXPECT_FALSE(store.NothingRead());
+        EXPECT_EQ(store.GetInt("LevelNum"), 40) << "the copy's, as the file's page is lost";
+        EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("was damaged")));
+    }
+    EXPECT_TRUE(SettingsStore(folder).WasDamaged()) << "until the card is shown";
+    SettingsStore(folder).ToldOfDamage();
+    messages.clear();
+    EXPECT_FALSE(SettingsStore(folder).WasDamaged()) << "told once";
+    EXPECT_THAT(messages, testing::IsEmpty());
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(SettingsStoreTest, AStoreThatHoldsLessThanItsCopyTakesWhatItLacksAndIsTol
             EXPECT_EQ(store.GetInt("HighestNum"), 13);
             EXPECT_TRUE(store.GetBool("Win12"));
             store.SetInt("LevelNum", 2);
+            store.ToldOfDamage();
         }
         // A link is set aside as an odd file, and the copy fills the new store as at damage.
         EXPECT_THAT(messages, testing::Contains(testing::AnyOf(testing::HasSubstr("held less than its copy"),
