@@ -142,6 +142,17 @@ bool SettingsStore::OnlyFellBehind() const { return state->damaged && !state->ha
 
 bool SettingsStore::MissedNewer() const { return state->missedNewer; }
 
+void SettingsStore::Checkpoint() {
+    Save();
+    if (!state->writer || state->failing) return;
+    try {
+        state->writer->Checkpoint();
+    } catch (const DatabaseError& error) {
+        // The saves stay in the log, to be brought in later.
+        Log::Debug("{} could not take in its write-ahead log: {}", state->file, error.what());
+    }
+}
+
 void SettingsStore::ToldOfDamage() {
     if (!state->untoldInFile && !state->untoldChange) return;
     state->untoldChange = "";

@@ -41,6 +41,9 @@ public:
     /// Writes what changed since the last save that reached the disk, in one transaction. Progress that the file
     /// holds further on, from another writer, stays, and is read back.
     void Save();
+    /// Saves, and brings every save out of the write-ahead log into the file itself, so that a log lost with a kill
+    /// loses none of them. It waits for the disk: for a level's end, never for the middle of play.
+    void Checkpoint();
     /// The last save, or the opening of the file, failed: progress is kept in memory only, for now.
     bool CannotSave() const;
     /// Opening found the file or its write-ahead log damaged, or the file held less than its copy: some progress may

@@ -46,6 +46,8 @@ void Writer::Write(const std::set<std::string>& keys, Values& values, const std:
     database.Step(commit);
 }
 
+void Writer::Checkpoint() { database.Execute("PRAGMA wal_checkpoint(PASSIVE)"); }
+
 std::optional<std::string> Writer::Untold() {
     const auto kept = database.Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'untold'");
     if (!database.Step(kept)) return std::nullopt;

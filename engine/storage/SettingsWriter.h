@@ -19,6 +19,8 @@ struct Writer {
     /// Progress that the file holds further on than memory is kept, and memory catches up with it. `untold`, if
     /// given, is kept in place of the damage that the player is still to be told of: empty once they have been.
     void Write(const std::set<std::string>& keys, Values& values, const std::optional<std::string>& untold);
+    /// Brings the saves in the write-ahead log into the file, without waiting for another program that reads it.
+    void Checkpoint();
     /// The damage that the player is still to be told of, as the file keeps it.
     std::optional<std::string> Untold();
 

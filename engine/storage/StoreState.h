@@ -69,7 +69,8 @@ struct SettingsStore::State {
     std::string Copy() const { return file + ".backup"; }
     /// A file that was deleted, emptied or lost saves with its write-ahead log holds less than the copy: it takes
     /// what it lacks, for progress the further of the two, and for the rest the copy's where the file's changed its
-    /// kind, as damage that SQLite's checks pass leaves it. Such rows are saved before the copy is kept again.
+    /// kind, as damage that SQLite's checks pass leaves it; where its progress is behind the copy's, it lost saves, and
+    /// the copy's values count for every key. Such rows are saved before the copy is kept again.
     Values TakeFromCopy(Values read);
     /// Keeps a copy of the file as it stands, written whole before it takes the place of the last.
     void KeepCopy();

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,33 @@ TEST_F(GameTest, DamageIsToldOfAtTheNextStartWhenTheStartThatFoundItWasKilledFir
     }
     stage.Launch();
     EXPECT_FALSE(stage.Find("NoticeCard")) << "told once the card has been shown";
+}
+
+TEST_F(GameTest, ALevelReachedIsInTheFileItselfWhenItsLogIsLost) {
+    const fs::path file = stage.options.engine.dataFolder / "settings.db";
+    const std::pair<const char*, std::function<void(const fs::path&)>> losses[] = {
+        {"deleted", [](const fs::path& side) { fs::remove(side); }},
+        {"a fifo in its place", [](const fs::path& side) { fs::remove(side), mkfifo(side.c_str(), 0600); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        LaunchAt(46);
+        stage.game.reset();
+        if (const pid_t game = fork(); game == 0) {
+            stage.Launch();
+            for (int level = 0; level < 3; ++level) LevelManager::Instance->NextLevel();
+            raise(SIGKILL);
+        } else {
+            waitpid(game, nullptr, 0);
+        }
+        for (const char* side : {"-wal", "-shm"}) lose(file.string() + side);
+
+        stage.Launch();
+        EXPECT_EQ(LevelManager::LevelNumber(), 49);
+        EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 49);
+        stage.game.reset();
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) fs::remove(entry.path());
+    }
 }
 
 TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {

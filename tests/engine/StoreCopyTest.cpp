@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include <fstream>
 
@@ -83,6 +87,44 @@ TEST_F(SettingsStoreTest, AStoreThatHoldsLessThanItsCopyTakesWhatItLacksAndIsTol
         EXPECT_EQ(again.GetInt("tipsnum"), 4);
         EXPECT_EQ(again.GetInt("LevelNum"), 2);
         EXPECT_THAT(messages, testing::IsEmpty());
+    }
+}
+
+TEST_F(SettingsStoreTest, AFileBehindItsCopyTakesTheCopysValueForEveryKey) {
+    const fs::path log = file.string() + "-wal";
+    const std::pair<const char*, std::function<void(const fs::path&)>> losses[] = {
+        {"deleted", [](const fs::path& side) { fs::remove(side); }},
+        {"a fifo in its place", [](const fs::path& side) { fs::remove(side), mkfifo(side.c_str(), 0600); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        {
+            SettingsStore store(folder);
+            store.SetInt("LevelNum", 46);
+            store.SetInt("HighestNum", 46);
+            store.SetInt("tipsnum", 3);
+        }
+        // The first save of a run keeps the copy; the file is left behind it, its saves in its log.
+        const pid_t game = InAnotherProcess([&] {
+            SettingsStore store(folder);
+            store.SetInt("LevelNum", 47);
+            store.SetInt("HighestNum", 47);
+            store.SetInt("tipsnum", 2);
+            store.Save();
+            raise(SIGKILL);
+        });
+        waitpid(game, nullptr, 0);
+        ASSERT_TRUE(fs::exists(log));
+        for (const char* side : {"-wal", "-shm"}) lose(file.string() + side);
+        messages.clear();
+
+        const SettingsStore store(folder);
+        EXPECT_EQ(store.GetInt("LevelNum"), 47) << "the level the player stood on";
+        EXPECT_EQ(store.GetInt("HighestNum"), 47);
+        EXPECT_EQ(store.GetInt("tipsnum"), 2);
+        EXPECT_TRUE(store.OnlyFellBehind());
+        EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("held less than its copy")));
     }
 }
 
