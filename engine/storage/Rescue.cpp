@@ -14,11 +14,11 @@
 
 using namespace StoredSettings;
 
-Values SettingsStore::State::OpenOrStartFresh(std::chrono::milliseconds patience) {
+Values SettingsStore::State::OpenOrStartFresh(std::chrono::milliseconds patience, bool fillFromCopy) {
     FinishFresh();
     std::string damage = "it is not a regular file";
     try {
-        if (!PrivateFiles::IsOdd(file)) return TakeFromCopy(Open(patience));
+        if (!PrivateFiles::IsOdd(file)) return fillFromCopy ? TakeFromCopy(Open(patience)) : Open(patience);
     } catch (const DatabaseError& error) {
         if (error.kind != DatabaseError::Kind::Damaged) throw;
         damage = error.what();

@@ -73,6 +73,37 @@ void SettingsStore::State::Remember(const std::string& untold) {
                  harmed ? "was damaged" : "held less than its copy");
 }
 
+bool SettingsStore::State::Displaced() const {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return errno == ENOENT;
+    return FileIdentity{status.st_dev, status.st_ino} != writer->opened;
+}
+
+void SettingsStore::State::TakeFileNowThere() {
+    const bool deleted = !FileIdentity::Of(file);
+    if (deleted) {
+        Log::Warning("{} was deleted while the game ran; it is written again", file);
+    } else {
+        Log::Warning("{} was replaced while the game ran; what the game holds is saved into the file now there", file);
+    }
+    const std::pair<std::string, std::optional<FileIdentity>> sides[] = {{file + "-wal", writer->log},
+                                                                         {file + "-shm", writer->index}};
+    // SQLite neither takes in nor removes the log of a file that moved, so the old file's log and index are removed
+    // once it has let them go; a log and index that came with the new file stay.
+    writer.reset();
+    for (const auto& [side, identity] : sides) {
+        std::error_code ignored;
+        if (identity && FileIdentity::Of(side) == identity) std::filesystem::remove(side, ignored);
+    }
+    // Also should the new file not open now: each later save tries again, and memory wins there too.
+    for (const auto& [key, value] : values) unsaved.insert(key);
+    PrivateFiles::MakeFolders(std::filesystem::path(file).parent_path());
+    // The copy holds nothing that memory lacks, as it was kept from memory in this run or from what it read.
+    for (auto& [key, value] : OpenOrStartFresh(std::chrono::milliseconds(0), false)) {
+        values.try_emplace(key, std::move(value));
+    }
+}
+
 void SettingsStore::State::Fail(const DatabaseError& error) {
     if (!warned) Log::Warning("Progress cannot be saved in {}: {}", file, error.what());
     warned = true;
@@ -160,13 +191,9 @@ void SettingsStore::ToldOfDamage() {
 }
 
 void SettingsStore::Save() {
-    // A store deleted while the game runs would take every later save with it: it is made again with all of them.
-    struct stat status {};
-    if (state->writer && lstat(state->file.c_str(), &status) != 0 && errno == ENOENT) {
-        Log::Warning("{} was deleted while the game ran; it is written again", state->file);
-        state->writer.reset();
-    }
     try {
+        // A store deleted or replaced while the game runs would take every later save with it.
+        if (state->writer && state->Displaced()) state->TakeFileNowThere();
         if (!state->writer) state->Reopen();
     } catch (const DatabaseError& error) {
         state->writer.reset();
@@ -177,6 +204,8 @@ void SettingsStore::Save() {
     try {
         state->writer->Write(state->unsaved, state->values, state->untoldChange);
         state->unsaved.clear();
+        state->writer->log = FileIdentity::Of(state->file + "-wal");
+        state->writer->index = FileIdentity::Of(state->file + "-shm");
         if (state->untoldChange) {
             state->untoldInFile = state->untoldChange->empty() ? std::nullopt : state->untoldChange;
             state->untoldChange.reset();

@@ -1,12 +1,24 @@
 #include "engine/storage/SettingsWriter.h"
 
+#include <sys/stat.h>
+
 #include "engine/storage/PrivateFiles.h"
 #include "engine/storage/SettingsTable.h"
 #include "engine/storage/SideFiles.h"
 
 namespace StoredSettings {
 
-Writer::Writer(const std::string& file) : database(Open(file)) {}
+std::optional<FileIdentity> FileIdentity::Of(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+Writer::Writer(const std::string& file)
+    : database(Open(file)),
+      opened(FileIdentity::Of(file)),
+      log(FileIdentity::Of(file + "-wal")),
+      index(FileIdentity::Of(file + "-shm")) {}
 
 Database Writer::Open(const std::string& file) {
     SetAsideOddFiles(file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +13,16 @@ namespace StoredSettings {
 
 /// How long a save waits for another program's lock.
 inline constexpr int PatienceMilliseconds = 500;
+
+/// Which file stands at a path. SQLite keeps writing the file that it opened, whatever takes its place.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+
+    bool operator==(const FileIdentity&) const = default;
+    /// None if nothing stands there, or it cannot be told.
+    static std::optional<FileIdentity> Of(const std::string& path);
+};
 
 /// The settings file, open for saving.
 struct Writer {
@@ -25,6 +37,8 @@ struct Writer {
     std::optional<std::string> Untold();
 
     Database database;
+    /// The file it writes, and its log and index as its last save left them.
+    std::optional<FileIdentity> opened, log, index;
 
 private:
     static Database Open(const std::string& file);

@@ -47,12 +47,19 @@ struct SettingsStore::State {
     /// read without writing missed the saves still in its write-ahead log.
     void Reopen();
     void Fail(const DatabaseError& error);
+    /// Another file stands where the one being written stood, or none: a sync tool renamed its own into its place, or
+    /// the player deleted it. SQLite would go on writing the old one, and leave its log to be played into the new.
+    bool Displaced() const;
+    /// Saves into the file that now stands there, or a new one, as a start would open it, and without the old file's
+    /// log: what memory holds wins, but for progress that the file holds further on.
+    void TakeFileNowThere();
 
     // The rescue of a damaged file.
 
     /// Opens the file; one that is damaged, or is no file at all, is set aside, and every row that it or the copy of
     /// the last good file still gives goes into a new one.
-    Values OpenOrStartFresh(std::chrono::milliseconds patience);
+    /// `fillFromCopy`: a sound file takes from the copy what it lacks.
+    Values OpenOrStartFresh(std::chrono::milliseconds patience, bool fillFromCopy = true);
     std::string Fresh() const { return file + ".new"; }
     /// Makes the new file for a damaged one whole under another name: until it takes the damaged file's place, a kill
     /// or a full disk leaves the damaged file where it was, to be read again.

@@ -227,6 +227,61 @@ TEST_F(SettingsStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAgainWithEverySa
     EXPECT_EQ(store.GetInt("tipsnum"), 4);
 }
 
+TEST_F(SettingsStoreTest, AStoreReplacedOrDeletedWhileTheGameRunsLosesNothingOfWhatTheGameHolds) {
+    const fs::path theirs = folder.string() + " synced";
+    const struct {
+        const char* name;
+        int theirHighest;  ///< 0: the store is deleted rather than replaced.
+        bool withItsLog = false;
+    } swaps[] = {{"deleted", 0},
+                 {"deleted with its log and index", 0, true},
+                 {"replaced by a file behind", 3},
+                 {"replaced by a file further on", 20}};
+    for (const auto& [name, theirHighest, withItsLog] : swaps) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::remove_all(theirs);
+        if (theirHighest) {
+            SettingsStore synced(theirs);
+            synced.SetInt("HighestNum", theirHighest);
+            synced.SetInt("tipsnum", 9);
+            synced.SetInt("synced", 1);
+        }
+        const pid_t game = InAnotherProcess([&] {
+            SettingsStore store(folder);
+            store.SetInt("HighestNum", 13);
+            store.SetInt("tipsnum", 4);
+            // The first save keeps the copy.
+            store.Save();
+            store.SetInt("tipsnum", 5);
+            store.Save();
+            // As a sync tool puts its file in place, leaving the game's log and index where they were.
+            theirHighest ? fs::rename(theirs / "settings.db", file) : (void)fs::remove(file);
+            for (const char* side : {"-wal", "-shm"}) {
+                if (withItsLog) fs::remove(file.string() + side);
+            }
+            store.SetInt("LevelNum", 14);
+            store.Save();
+            // Nothing was lost, so a card that says otherwise would be false. Ends as a kill would, unsaved.
+            _exit(store.WasDamaged() || store.CannotSave() ? 1 : 0);
+        });
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game said progress was lost";
+        messages.clear();
+
+        const SettingsStore store(folder);
+        EXPECT_FALSE(store.WasDamaged());
+        EXPECT_FALSE(fs::exists(folder / "settings.db.damaged"));
+        EXPECT_EQ(store.GetInt("HighestNum"), std::max(13, theirHighest));
+        EXPECT_EQ(store.GetInt("LevelNum"), 14);
+        EXPECT_EQ(store.GetInt("tipsnum"), 5) << "the game's, which the player saw last";
+        EXPECT_EQ(store.GetInt("synced"), theirHighest ? 1 : 0) << "what the new file brought";
+        EXPECT_THAT(messages, testing::IsEmpty());
+    }
+    fs::remove_all(theirs);
+}
+
 TEST_F(SettingsStoreTest, ProgressNeverGoesBackWhoeverSavesLast) {
     SettingsStore ahead(folder);
     SettingsStore behind(folder);
