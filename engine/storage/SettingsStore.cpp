@@ -18,6 +18,11 @@ namespace {
 
 constexpr auto OpenPatience = std::chrono::milliseconds(3000);
 
+// The damage still to be told of, in the words that the file keeps it in.
+constexpr const char* Harmed = "damaged";
+constexpr const char* NothingLeft = "nothing read";
+constexpr const char* FellBehind = "fell behind";
+
 }  // namespace
 
 Values SettingsStore::State::Open(std::chrono::milliseconds patience) {
@@ -52,14 +57,6 @@ void SettingsStore::State::Reopen() {
     }
     for (const auto& [key, value] : values) unsaved.insert(key);
 }
-
-namespace {
-
-constexpr const char* Harmed = "damaged";
-constexpr const char* NothingLeft = "nothing read";
-constexpr const char* FellBehind = "fell behind";
-
-}  // namespace
 
 std::string SettingsStore::State::DamageToTell() const {
     return nothingRead ? NothingLeft : harmed ? Harmed : FellBehind;
