@@ -124,7 +124,8 @@ void LevelManager::NextLevel() {
     // The main sequence starts over, and the trick mode leads back into it.
     if (next == LastMainPosition + 1) next = 1;
     SetLevelNumber(next == LastTrickPosition + 1 ? GetHeighestLevelNum() : next);
-    Stored().Save();
+    // A level's end reaches the file itself, so that a write-ahead log lost with a kill takes no level with it.
+    Stored().Checkpoint();
 
     ReportLevelMilestones();
     OfferRating(next);

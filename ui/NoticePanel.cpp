@@ -155,7 +155,7 @@ void NoticePanel::OnUpdate(float) {
         const Translations& told = Stored().NothingRead()      ? Unreadable
                                    : Stored().OnlyFellBehind() ? BroughtBack
                                                                : Damaged;
-        waiting.push_back({Translate(told), SavingSeconds, 2});
+        waiting.push_back({Translate(told), SavingSeconds, 2, std::nullopt, true});
     }
     for (const std::filesystem::path& file : BrokenFiles::Since(brokenTold)) {
         ++brokenTold;
@@ -210,6 +210,8 @@ Routine NoticePanel::Cycle(float seconds) {
     card.SetScale(0);
     co_await card.TweenScale(1, 0.3f).SetEase(Ease::OutBack);
     co_await Wait(seconds);
+    // Only now has the player been told: a game that ends before tells again at its next start.
+    if (current && current->damage) Stored().ToldOfDamage();
     while (current && current->file && current->file == BrokenLevelFile()) co_await Wait();
     co_await card.TweenScale(0, 0.3f).SetEase(Ease::InBack);
     card.Hide();

@@ -24,6 +24,8 @@ private:
         int lines;
         /// For a broken file: that file, empty where no one file is to blame.
         std::optional<std::filesystem::path> file;
+        /// Tells of damage to the saved progress, which the store keeps until the card has been shown.
+        bool damage = false;
     };
 
     static Notice Broken(const std::filesystem::path& file);

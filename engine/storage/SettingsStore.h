@@ -47,16 +47,22 @@ public:
     /// Writes what changed since the last save that reached the disk, in one transaction. Progress that the file
     /// holds further on, from another writer, stays, and is read back.
     void Save();
+    /// Saves, and brings every save out of the write-ahead log into the file itself, so that a log lost with a kill
+    /// loses none of them. It waits for the disk: for a level's end, never for the middle of play.
+    void Checkpoint();
     /// The last save, or the opening of the file, failed: progress is kept in memory only, for now.
     bool CannotSave() const;
     /// Opening found the file or its write-ahead log damaged, or the file held less than its copy: some progress may
-    /// have been lost.
+    /// have been lost. Also when an earlier start found it and ended before the player was told.
     bool WasDamaged() const;
     /// Opening found the file damaged, and neither it nor its copy gave anything: the game starts afresh.
     bool NothingRead() const;
     /// Opening found the file whole but holding less than its copy (gone, emptied, or behind it), and took the rest
     /// from the copy.
     bool OnlyFellBehind() const;
+    /// The player has been told of the damage: until then the file keeps it, for a start that ends before it could
+    /// tell, and the next start tells again.
+    void ToldOfDamage();
     /// The file could not be opened for saving, and its write-ahead log holds saves that reading without it missed.
     bool MissedNewer() const;
 

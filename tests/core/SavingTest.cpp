@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,63 @@ TEST_F(GameTest, ADamagedStoreIsToldOfOnceAndItsProgressKept) {
     EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
 }
 
+TEST_F(GameTest, DamageIsToldOfAtTheNextStartWhenTheStartThatFoundItWasKilledFirst) {
+    LaunchAt(1);
+    LevelManager::Instance->NextLevel();
+    LevelManager::Instance->NextLevel();
+    stage.game.reset();
+    const fs::path folder = stage.options.engine.dataFolder;
+    std::fstream(folder / "settings.db").seekp(0) << std::string(100, 'x');
+    // It sets the damaged file aside, carries what it read into a new one, and is killed before its first frame.
+    if (const pid_t start = fork(); start == 0) {
+        const SettingsStore store(folder);
+        raise(SIGKILL);
+    } else {
+        waitpid(start, nullptr, 0);
+    }
+    ASSERT_TRUE(fs::exists(folder / "settings.db.damaged"));
+
+    for (const float shown : {0.5f, 5.0f}) {
+        stage.Launch();
+        ASSERT_TRUE(stage.Find("NoticeCard"));
+        EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
+                  "Saved progress was damaged; all that could be read is kept");
+        EXPECT_EQ(LevelManager::LevelNumber(), 3);
+        // Ended while the card is up, the game tells again at its next start.
+        stage.Run(shown);
+        stage.game.reset();
+    }
+    stage.Launch();
+    EXPECT_FALSE(stage.Find("NoticeCard")) << "told once the card has been shown";
+}
+
+TEST_F(GameTest, ALevelReachedIsInTheFileItselfWhenItsLogIsLost) {
+    const fs::path file = stage.options.engine.dataFolder / "settings.db";
+    const std::pair<const char*, std::function<void(const fs::path&)>> losses[] = {
+        {"deleted", [](const fs::path& side) { fs::remove(side); }},
+        {"a fifo in its place", [](const fs::path& side) { fs::remove(side), mkfifo(side.c_str(), 0600); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        LaunchAt(46);
+        stage.game.reset();
+        if (const pid_t game = fork(); game == 0) {
+            stage.Launch();
+            for (int level = 0; level < 3; ++level) LevelManager::Instance->NextLevel();
+            raise(SIGKILL);
+        } else {
+            waitpid(game, nullptr, 0);
+        }
+        for (const char* side : {"-wal", "-shm"}) lose(file.string() + side);
+
+        stage.Launch();
+        EXPECT_EQ(LevelManager::LevelNumber(), 49);
+        EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 49);
+        stage.game.reset();
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) fs::remove(entry.path());
+    }
+}
+
 TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
     const fs::path file = stage.options.engine.dataFolder / "settings.db";
     const std::pair<const char*, std::function<void()>> losses[] = {
@@ -106,6 +164,8 @@ TEST_F(GameTest, AStoreThatIsGoneOrEmptyTakesItsCopysProgressAndTellsOfIt) {
                   "Saved progress was missing,\nso it was restored from its copy");
         EXPECT_EQ(LevelManager::LevelNumber(), 3);
         EXPECT_EQ(LevelManager::GetHeighestLevelNum(), 3);
+        // Until the card has stood its time, the store keeps it to tell.
+        stage.Run(5);
         stage.game.reset();
         stage.Launch();
         EXPECT_FALSE(stage.Find("NoticeCard")) << "told once";

@@ -14,6 +14,7 @@
 
 #include "app/DesktopDevice.h"
 #include "core/LevelManager.h"
+#include "engine/storage/SettingsStore.h"
 #include "tools/play/Player.h"
 
 namespace {
@@ -208,6 +209,25 @@ void MeasureLevelChanges(const fs::path& dataFolder, double bareMemory) {
     Report("growth over 1000 level changes", HeapMebibytes() - settledMemory, 0.1, "MiB", "heap in use");
 }
 
+/// A level's end saves the player's place and brings it into the file itself; other saves leave it in the log.
+void MeasureLevelEnds(const fs::path& folder) {
+    constexpr int Ends = 300;
+    std::vector<double> saves, checkpoints;
+    SettingsStore store(folder);
+    for (int end = 1; end <= 2 * Ends; ++end) {
+        const bool checkpoint = end % 2 == 0;
+        store.SetInt("LevelNum", end);
+        store.SetInt("HighestNum", end);
+        store.SetBool("PassLevel" + std::to_string(end % 105 + 1), true);
+        const auto start = Clock::now();
+        checkpoint ? store.Checkpoint() : store.Save();
+        (checkpoint ? checkpoints : saves).push_back(MillisecondsSince(start));
+    }
+    Report("save, median", Percentile(saves, 0.5), 1, "ms");
+    Report("level end + checkpoint, median", Percentile(checkpoints, 0.5), 8, "ms");
+    Report("level end + checkpoint, 99th percentile", Percentile(checkpoints, 0.99), 16.7, "ms");
+}
+
 void MeasureScripts() {
     const auto start = Clock::now();
     std::pair<double, std::string> worst;
@@ -231,6 +251,7 @@ int main() try {
     const Stage scratch;
     const fs::path& dataFolder = scratch.options.engine.dataFolder;
     MeasureLevelChanges(dataFolder, MeasureLaunch(dataFolder));
+    MeasureLevelEnds(dataFolder.parent_path() / "level ends");
     MeasureScripts();
     return 0;
 } catch (const std::exception& error) {
