@@ -106,7 +106,7 @@ TEST_F(GameTest, DamageIsToldOfAtTheNextStartWhenTheStartThatFoundItWasKilledFir
         stage.Launch();
         ASSERT_TRUE(stage.Find("NoticeCard"));
         EXPECT_EQ(stage.Find("NoticeCard").Child("NoticeText").Get<Text>()->text,
-                  "Saved progress was damaged; all that could be read is kept");
+                  "Saved progress was damaged;\nall that could be read is kept");
         EXPECT_EQ(LevelManager::LevelNumber(), 3);
         // Ended while the card is up, the game tells again at its next start.
         stage.Run(shown);
