@@ -29,7 +29,7 @@ constexpr Translations Notice{.cn = "广告未准备好！",
                               .vt = "Quảng cáo chưa sẵn sàng!"};
 
 /// Room kept between the notice and what it keeps clear of, and between it and the screen's edge, in canvas units.
-constexpr float Clearance = 12;
+constexpr float Clearance = 24;
 constexpr float Edge = 16;
 
 bool Covers(SceneObject object) {
@@ -37,42 +37,68 @@ bool Covers(SceneObject object) {
     return image && image->blocksPresses;
 }
 
-/// The buttons and texts of the screens that the notice comes over, and the cards that hold them, in the canvas's
-/// units: of the uppermost screen that darkens or covers what is below it, and of all above that.
-std::vector<Rect> WhatItMustNotHide(SceneObject canvas, SceneObject notice) {
-    std::vector<SceneObject> shown;
+/// A picture that a screen is about, such as the heroine cheering on the level-complete screen: the notice keeps
+/// clear of it where it can.
+class KeepInSight final : public Component {};
+REGISTER_COMPONENT(KeepInSight);
+
+struct Obstacles {
+    /// The buttons and texts of the uppermost screen that darkens or covers what is below it, and of all above that,
+    /// with the cards that hold them: never hidden.
+    std::vector<Rect> never;
+    /// The pictures of those screens that are kept in sight: hidden only where nothing else is free.
+    std::vector<Rect> pictures;
+    /// The texts of the darkened screens below: hidden whole, or not at all, where that can be.
+    std::vector<Rect> dimmedTexts;
+};
+
+Obstacles WhatItMustNotHide(SceneObject canvas, SceneObject notice) {
+    std::vector<SceneObject> panels;
+    size_t uppermostCover = 0;
     for (const SceneObject panel : canvas.Children()) {
         if (panel == notice || !panel.IsActive()) continue;
         if (std::ranges::any_of(panel.Subtree(), [](SceneObject o) { return o.IsActive() && Covers(o); }))
-            shown.clear();
-        shown.push_back(panel);
+            uppermostCover = panels.size();
+        panels.push_back(panel);
     }
     const Rect screen = canvas.LocalRect();
-    std::vector<Rect> hidden;
-    for (const SceneObject panel : shown) {
-        for (const SceneObject object : panel.Subtree()) {
-            if (!object.IsActive() || object == panel) continue;
+    const auto inCanvas = [&](SceneObject object) {
+        const Rect at = RectIn(object, canvas);
+        return Rect{at.min - screen.Centre(), at.max - screen.Centre()};
+    };
+    Obstacles obstacles;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        for (const SceneObject object : panels[i].Subtree()) {
+            if (!object.IsActive() || object == panels[i]) continue;
+            if (i < uppermostCover) {
+                if (object.Get<Text>()) obstacles.dimmedTexts.push_back(inCanvas(object));
+                continue;
+            }
+            if (object.Get<KeepInSight>()) obstacles.pictures.push_back(inCanvas(object));
             const bool card =
                 object.Get<Image>() && !Covers(object) && std::ranges::any_of(object.Subtree(), [&](SceneObject inner) {
                     return inner != object && inner.IsActive() && (inner.Get<Button>() || inner.Get<Text>());
                 });
             if (!card && !object.Get<Button>() && !object.Get<Text>()) continue;
-            const Rect at = RectIn(object, canvas);
+            const Rect at = inCanvas(object);
             // Backgrounds as large as the screen hold everything.
             if (at.Size().x >= screen.Size().x && at.Size().y >= screen.Size().y / 2) continue;
-            hidden.push_back(Rect{at.min - screen.Centre(), at.max - screen.Centre()});
+            obstacles.never.push_back(at);
             // What stands out of a card goes with it.
             if (card) {
                 for (const SceneObject inner : object.Subtree()) {
-                    if (inner.IsActive() && inner.Get<Image>()) {
-                        const Rect part = RectIn(inner, canvas);
-                        hidden.push_back(Rect{part.min - screen.Centre(), part.max - screen.Centre()});
-                    }
+                    if (inner.IsActive() && inner.Get<Image>()) obstacles.never.push_back(inCanvas(inner));
                 }
             }
         }
     }
-    return hidden;
+    return obstacles;
+}
+
+/// Whether the notice at `at`, kept `clear` round, would hide part of the text or come close to it.
+bool Cuts(const Rect& at, const Rect& clear, const Rect& text) {
+    // A line of text is laid out wider than it is drawn: what counts is that none of its lines is cut across.
+    return clear.Overlaps(text) && !(at.min.y <= text.min.y && at.max.y >= text.max.y);
 }
 
 }  // namespace
@@ -82,18 +108,34 @@ void LoadingPanel::Place() const {
     const SceneObject fit = GetGameObject("Fit");
     const FitRule rule = fit.Get<CanvasFit>()->Rule();
     const Vec2 home = FitCentre(rule);
-    const Vec2 half = fit.Scale() * fit.LocalRect().Size() / 2.f + Clearance;
-    const std::vector<Rect> hidden = WhatItMustNotHide(Object().Parent(), Object());
-    const float top = Canvas::Height / 2 - Edge + Clearance - half.y;
-    const float bottom = -Canvas::Height / 2 + Edge - Clearance + half.y;
-    std::optional<float> best;
-    for (float y = top; y >= bottom; y -= 4) {
-        const Rect at{Vec2(home.x, y) - half, Vec2(home.x, y) + half};
-        if (std::ranges::any_of(hidden, [&](const Rect& r) { return at.Overlaps(r); })) continue;
-        if (!best || std::abs(y - home.y) < std::abs(*best - home.y)) best = y;
-    }
+    const Vec2 half = fit.Scale() * fit.LocalRect().Size() / 2.f;
+    const Obstacles obstacles = WhatItMustNotHide(Object().Parent(), Object());
+    const float top = Canvas::Height / 2 - Edge - half.y;
+    const float bottom = -Canvas::Height / 2 + Edge + half.y;
+    // The nearest free place to its own, by how much it may hide: first nothing, then dimmed texts cut, then pictures.
+    const auto nearest = [&](bool cutTexts, bool hidePictures) {
+        std::optional<float> best;
+        for (float y = top; y >= bottom; y -= 4) {
+            const Rect at{Vec2(home.x, y) - half, Vec2(home.x, y) + half};
+            const Rect clear{at.min - Clearance, at.max + Clearance};
+            const auto hits = [&](const Rect& r) { return clear.Overlaps(r); };
+            if (std::ranges::any_of(obstacles.never, hits)) continue;
+            // A picture's outline is soft: it may come closer.
+            const Rect near{at.min - Clearance / 2, at.max + Clearance / 2};
+            const auto nears = [&](const Rect& r) { return near.Overlaps(r); };
+            if (!hidePictures && std::ranges::any_of(obstacles.pictures, nears)) continue;
+            if (!cutTexts &&
+                std::ranges::any_of(obstacles.dimmedTexts, [&](const Rect& r) { return Cuts(at, clear, r); }))
+                continue;
+            if (!best || std::abs(y - home.y) < std::abs(*best - home.y)) best = y;
+        }
+        return best;
+    };
+    std::optional<float> y = nearest(false, false);
+    if (!y) y = nearest(true, false);
+    if (!y) y = nearest(true, true);
     // Where nothing is free, it keeps its own place above the middle.
-    fit.SetAnchoredPosition({home.x, best.value_or(home.y)});
+    fit.SetAnchoredPosition({home.x, y.value_or(home.y)});
 }
 
 void LoadingPanel::Show() {
