@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
+#include "core/QuestionManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "interaction/GetUIPos.h"
 #include "ui/CanvasFit.h"
 #include "ui/PanelKit.h"
 
@@ -55,10 +58,18 @@ struct Obstacles {
 Obstacles WhatItMustNotHide(SceneObject canvas, SceneObject notice) {
     std::vector<SceneObject> panels;
     size_t uppermostCover = 0;
+    bool worldSeen = true;
     for (const SceneObject panel : canvas.Children()) {
         if (panel == notice || !panel.IsActive()) continue;
-        if (std::ranges::any_of(panel.Subtree(), [](SceneObject o) { return o.IsActive() && Covers(o); }))
+        if (std::ranges::any_of(panel.Subtree(), [](SceneObject o) { return o.IsActive() && Covers(o); })) {
+            // What lies under an opaque screen is not seen at all.
+            const bool opaque = std::ranges::any_of(panel.Subtree(), [](SceneObject o) {
+                return o.IsActive() && Covers(o) && o.Get<Image>()->color.a >= 1;
+            });
+            if (opaque) panels.clear();
+            worldSeen = worldSeen && !opaque;
             uppermostCover = panels.size();
+        }
         panels.push_back(panel);
     }
     const Rect screen = canvas.LocalRect();
@@ -66,12 +77,18 @@ Obstacles WhatItMustNotHide(SceneObject canvas, SceneObject notice) {
         const Rect at = RectIn(object, canvas);
         return Rect{at.min - screen.Centre(), at.max - screen.Centre()};
     };
+    // A line of text is laid out wider than it is drawn: what is hidden whole is what is drawn.
+    const auto drawn = [&](SceneObject object) {
+        const Rect lines = object.Get<Text>()->Layout().Bounds();
+        const Rect at = (canvas.LocalToWorld().Inverse() * object.LocalToWorld()).Bounds(lines);
+        return Rect{at.min - screen.Centre(), at.max - screen.Centre()};
+    };
     Obstacles obstacles;
     for (size_t i = 0; i < panels.size(); ++i) {
         for (const SceneObject object : panels[i].Subtree()) {
             if (!object.IsActive() || object == panels[i]) continue;
             if (i < uppermostCover) {
-                if (object.Get<Text>()) obstacles.dimmedTexts.push_back(inCanvas(object));
+                if (object.Get<Text>()) obstacles.dimmedTexts.push_back(drawn(object));
                 continue;
             }
             if (object.Get<KeepInSight>()) obstacles.pictures.push_back(inCanvas(object));
@@ -92,13 +109,20 @@ Obstacles WhatItMustNotHide(SceneObject canvas, SceneObject notice) {
             }
         }
     }
+    // The level's question stands in the world, under every screen.
+    const Ref<Text> question = QuestionManager::Instance ? QuestionManager::Instance->questionText : Ref<Text>{};
+    if (worldSeen && question && question->Object().IsActive() && !question->text.empty()) {
+        const Rect lines = question->Layout().Bounds();
+        const Rect world = question->Object().LocalToWorld().Bounds(lines);
+        const Vec2 a = GetUIPos::WorldToCanvas(world.min), b = GetUIPos::WorldToCanvas(world.max);
+        obstacles.dimmedTexts.push_back({glm::min(a, b), glm::max(a, b)});
+    }
     return obstacles;
 }
 
 /// Whether the notice at `at`, kept `clear` round, would hide part of the text or come close to it.
 bool Cuts(const Rect& at, const Rect& clear, const Rect& text) {
-    // A line of text is laid out wider than it is drawn: what counts is that none of its lines is cut across.
-    return clear.Overlaps(text) && !(at.min.y <= text.min.y && at.max.y >= text.max.y);
+    return clear.Overlaps(text) && !(at.Contains(text.min) && at.Contains(text.max));
 }
 
 }  // namespace
@@ -112,28 +136,29 @@ void LoadingPanel::Place() const {
     const Obstacles obstacles = WhatItMustNotHide(Object().Parent(), Object());
     const float top = Canvas::Height / 2 - Edge - half.y;
     const float bottom = -Canvas::Height / 2 + Edge + half.y;
-    // The nearest free place to its own, by how much it may hide: first nothing, then dimmed texts cut, then pictures.
-    const auto nearest = [&](bool cutTexts, bool hidePictures) {
-        std::optional<float> best;
-        for (float y = top; y >= bottom; y -= 4) {
-            const Rect at{Vec2(home.x, y) - half, Vec2(home.x, y) + half};
-            const Rect clear{at.min - Clearance, at.max + Clearance};
-            const auto hits = [&](const Rect& r) { return clear.Overlaps(r); };
-            if (std::ranges::any_of(obstacles.never, hits)) continue;
-            // A picture's outline is soft: it may come closer.
-            const Rect near{at.min - Clearance / 2, at.max + Clearance / 2};
-            const auto nears = [&](const Rect& r) { return near.Overlaps(r); };
-            if (!hidePictures && std::ranges::any_of(obstacles.pictures, nears)) continue;
-            if (!cutTexts &&
-                std::ranges::any_of(obstacles.dimmedTexts, [&](const Rect& r) { return Cuts(at, clear, r); }))
-                continue;
-            if (!best || std::abs(y - home.y) < std::abs(*best - home.y)) best = y;
+    // Of the places clear of what it must never hide, the one that reaches least far up the pictures (faces are at
+    // the top), then cuts no dimmed text, then is nearest its own.
+    std::optional<std::tuple<float, bool, float>> best;
+    std::optional<float> y;
+    for (float place = top; place >= bottom; place -= 4) {
+        const Rect at{Vec2(home.x, place) - half, Vec2(home.x, place) + half};
+        const Rect clear{at.min - Clearance, at.max + Clearance};
+        if (std::ranges::any_of(obstacles.never, [&](const Rect& r) { return clear.Overlaps(r); })) continue;
+        // A picture's outline is soft: it may come closer.
+        const Rect near{at.min - Clearance / 2, at.max + Clearance / 2};
+        float hidden = 0;
+        for (const Rect& picture : obstacles.pictures) {
+            if (!near.Overlaps(picture)) continue;
+            const float reach = (std::min(near.max.y, picture.max.y) - picture.min.y) / picture.Size().y;
+            hidden = std::max(hidden, std::clamp(reach, 0.01f, 1.f));
         }
-        return best;
-    };
-    std::optional<float> y = nearest(false, false);
-    if (!y) y = nearest(true, false);
-    if (!y) y = nearest(true, true);
+        const bool cuts = std::ranges::any_of(obstacles.dimmedTexts, [&](const Rect& r) { return Cuts(at, clear, r); });
+        const auto cost = std::tuple(hidden, cuts, std::abs(place - home.y));
+        if (!best || cost < *best) {
+            best = cost;
+            y = place;
+        }
+    }
     // Where nothing is free, it keeps its own place above the middle.
     fit.SetAnchoredPosition({home.x, y.value_or(home.y)});
 }
