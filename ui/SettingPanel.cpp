@@ -31,12 +31,19 @@ float SettingPanel::PlaceCard() const {
     const float arrows =
         std::max(RectIn(select->GetGameObject("Pre"), fit).max.y, RectIn(select->GetGameObject("NextIcon"), fit).max.y);
     constexpr float clear = 24;
-    const float height = card.LocalRect().Size().y;
+    // The close button stands out over its top corner.
+    card.SetScale(1);
+    const Rect own = card.LocalRect();
+    const float below = own.Size().y / 2;
+    const float above = std::max(own.max.y, RectIn(GetGameObject("CloseBtn"), card).max.y) - own.Centre().y;
     const float smallest = std::min(1.f, FingerWidth / (fit.Get<CanvasFit>()->NarrowestButton() * fit.Scale().x));
-    const float scale = std::clamp((marks - arrows - 2 * clear) / height, smallest, 1.f);
-    const float lowest = RectIn(Object(), fit).min.y + 16 + scale * height / 2;
-    const bool fits = marks - arrows >= scale * height + 2 * clear;
-    card.SetAnchoredPosition({0, fits ? (marks + arrows) / 2 : std::max(marks - clear - scale * height / 2, lowest)});
+    const float scale = std::clamp((marks - arrows - 2 * clear) / (above + below), smallest, 1.f);
+    const float lowest = RectIn(Object(), fit).min.y + 16 + scale * below;
+    // Where it must be as small as its buttons allow, it may come closer.
+    const bool fits = marks - arrows >= scale * (above + below) + clear;
+    const float y =
+        fits ? (marks + arrows) / 2 - scale * (above - below) / 2 : std::max(marks - clear - scale * above, lowest);
+    card.SetAnchoredPosition({0, y});
     return scale;
 }
 
