@@ -1,6 +1,10 @@
+#include "core/QuestionManager.h"
+#include "engine/canvas/Text.h"
 #include "engine/draw/Placement.h"
 #include "tests/support/GameTest.h"
 #include "tools/layout/Check.h"
+#include "ui/LoadingPanel.h"
+#include "ui/PassHintPanel.h"
 #include "ui/SelectLevelPanel.h"
 #include "ui/SettingPanel.h"
 #include "ui/SpecialLevel.h"
@@ -10,11 +14,11 @@
 
 namespace {
 
-/// Where a shown canvas object is drawn, as fractions of the screen's width and height.
-Rect OnScreen(SceneObject object) {
+/// Where a shown object is drawn, or that part of it, as fractions of the screen's width and height.
+Rect OnScreen(SceneObject object, std::optional<Rect> part = {}) {
     for (const Placement& at : PlaceObjects(SceneRoot())) {
         if (SceneObject(at.node) != object) continue;
-        const Rect pixels = at.toScreen.Bounds(object.LocalRect());
+        const Rect pixels = at.toScreen.Bounds(part.value_or(object.LocalRect()));
         const Vec2 screen = Screen::Size();
         return {pixels.min / screen, pixels.max / screen};
     }
@@ -185,6 +189,36 @@ TEST_F(PanelShapesTest, TheSettingsOverTheLevelSelectKeepBetweenTheFirstRowAndTh
             EXPECT_GT(card.min.y, OnScreen(stage.Find("SelectLevelPanel/NextIcon")).max.y + Clear);
             EXPECT_GE(WorldWidth(OnScreen(stage.Find("SettingPanel/SOn")), screen), 0.6f);
         }
+    }
+}
+
+// The ads-not-ready notice stood over the cheering girl's legs and the cat, and over the skip dialog it cut across the
+// level's question.
+TEST_F(PanelShapesTest, TheAdsNotReadyNoticeLeavesTheFacesAndTheQuestionInSight) {
+    for (const PixelSize screen : ShapesAndNeighbours()) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        stage.device.screen = screen;
+        stage.Launch();
+        Stored().SetInt("HighestNum", 5);
+        UIManager::Instance->ShowPanel<WinPanel>();
+        stage.Run(1);
+        UIManager::Instance->ShowPanel<LoadingPanel>();
+        stage.Run(0.6f);
+        const Rect notice = OnScreen(stage.Find("LoadingPanel/Fit").Child(0));
+        for (const int figure : {1, 2}) {
+            const Rect drawn = OnScreen(stage.Find("WinPanel/Cheer").Child(figure));
+            EXPECT_TRUE(!notice.Overlaps(drawn) || notice.max.y < drawn.min.y + 0.7f * drawn.Size().y) << figure;
+        }
+
+        stage.Launch();
+        UIManager::Instance->ShowPanel<PassHintPanel>();
+        stage.Run(1);
+        UIManager::Instance->ShowPanel<LoadingPanel>();
+        stage.Run(0.6f);
+        const Rect over = OnScreen(stage.Find("LoadingPanel/Fit").Child(0));
+        Text& question = *QuestionManager::Instance->questionText;
+        const Rect line = OnScreen(question.Object(), question.Layout().Bounds());
+        EXPECT_TRUE(!over.Overlaps(line) || (over.min.y <= line.min.y && over.max.y >= line.max.y));
     }
 }
 
