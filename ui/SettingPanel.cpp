@@ -1,15 +1,50 @@
 #include "ui/SettingPanel.h"
 
+#include <algorithm>
+
 #include "core/SoundManager.h"
 #include "services/VibratorManager.h"
+#include "ui/CanvasFit.h"
 #include "ui/PanelKit.h"
+#include "ui/SelectLevelPanel.h"
 
 REGISTER_COMPONENT(SettingPanel);
 
 void SettingPanel::Show() {
     StateManager::Set(GameState::Stop);
     ShowSwitches();
-    PopIn(GetGameObject("Back"));
+    PopIn(GetGameObject("Back"), PlaceCard());
+}
+
+float SettingPanel::PlaceCard() const {
+    const SceneObject card = GetGameObject("Back");
+    const SceneObject fit = GetGameObject("Fit");
+    card.SetAnchoredPosition({0, 0});
+    const auto select = UIManager::Instance->GetPanel<SelectLevelPanel>();
+    if (!select || !select->Object().IsActive()) return 1;
+    // Its edges would otherwise end on the first row's ticks and marker, or on the page arrows: it keeps to the gap
+    // between them, smaller where the gap is short, and clear of the marks where even a card of the smallest buttons
+    // would not fit.
+    float marks = RectIn(select->GetGameObject("LevelIndex1"), fit).min.y;
+    for (const char* mark : {"Right1", "Current1"})
+        marks = std::min(marks, RectIn(select->GetGameObject(mark), fit).min.y);
+    const float arrows =
+        std::max(RectIn(select->GetGameObject("Pre"), fit).max.y, RectIn(select->GetGameObject("NextIcon"), fit).max.y);
+    constexpr float clear = 24;
+    // The close button stands out over its top corner.
+    card.SetScale(1);
+    const Rect own = card.LocalRect();
+    const float below = own.Size().y / 2;
+    const float above = std::max(own.max.y, RectIn(GetGameObject("CloseBtn"), card).max.y) - own.Centre().y;
+    const float smallest = std::min(1.f, FingerWidth / (fit.Get<CanvasFit>()->NarrowestButton() * fit.Scale().x));
+    const float scale = std::clamp((marks - arrows - 2 * clear) / (above + below), smallest, 1.f);
+    const float lowest = RectIn(Object(), fit).min.y + 16 + scale * below;
+    // Where it must be as small as its buttons allow, it may come closer.
+    const bool fits = marks - arrows >= scale * (above + below) + clear;
+    const float y =
+        fits ? (marks + arrows) / 2 - scale * (above - below) / 2 : std::max(marks - clear - scale * above, lowest);
+    card.SetAnchoredPosition({0, y});
+    return scale;
 }
 
 void SettingPanel::Hide() { PopOut(GetGameObject("Back"), false); }

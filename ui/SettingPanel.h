@@ -11,4 +11,6 @@ public:
 
 private:
     void ShowSwitches() const;
+    /// Places the card for the screen below it, and gives the scale that it opens to.
+    float PlaceCard() const;
 };

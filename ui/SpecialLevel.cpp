@@ -36,7 +36,7 @@ void SpecialLevel::SetRatio() const {
     constexpr float fullHeight = 225.9933f;
     // A narrow strip shows its tiles a little smaller, so that more than three are seen and the last cut one tells
     // that there are more; they stay well over a finger wide.
-    constexpr float tileStep = 168, tilesSeen = 3.3f, smallest = 0.75f;
+    constexpr float tileStep = 168, tileWidth = 150, tilesSeen = 3.3f, smallest = 0.75f;
     // Laid out as the screen below, so that its places are in step with it.
     const UIManager& ui = *UIManager::Instance;
     const SceneObject below =
@@ -47,12 +47,24 @@ void SpecialLevel::SetRatio() const {
     const float room = std::min(belowFit.LocalRect().Size().x, Canvas::Width() / belowFit.Scale().x);
     const float width = taNum == FromWinPanel ? std::min(700.f, room - 16) : std::min(633.6899f, room - 48);
     SpecialLevelScrollView.SetSize({width, fullHeight});
-    const auto view = GetUIComponent<ScrollView>("Viewport");
-    const float tiles = std::clamp(view->Object().LocalRect().Size().x / (tilesSeen * tileStep), smallest, 1.f);
-    view->content.SetScale(tiles);
-    SpecialLevelScrollView.SetSize({width, fullHeight * tiles});
     // Over the level select it takes the grid's scale, which a tablet shrinks.
     const float scale = taNum == FromWinPanel ? 1 : below.Find("IndexRoot").Scale().x;
+    const auto view = GetUIComponent<ScrollView>("Viewport");
+    float tiles = std::clamp(view->Object().LocalRect().Size().x / (tilesSeen * tileStep), smallest, 1.f);
+    // Over the level select it keeps to the gap between the grid's last row, ticks and all, and the page arrows;
+    // where the gap is short, the tiles are smaller, still well over a finger wide.
+    float grid = 0, arrows = 0;
+    if (taNum == FromLevelSelect) {
+        grid =
+            std::min(RectIn(below.Find("LevelIndex7"), belowFit).min.y, RectIn(below.Find("Right7"), belowFit).min.y);
+        arrows = std::max(RectIn(below.Find("Pre"), belowFit).max.y, RectIn(below.Find("NextIcon"), belowFit).max.y);
+        grid -= 12;
+        arrows += 12;
+        const float fingerTiles = FingerWidth * 1.25f / (tileWidth * scale);
+        tiles = std::max(std::min(smallest, fingerTiles), std::min(tiles, (grid - arrows) / (fullHeight * scale)));
+    }
+    view->content.SetScale(tiles);
+    SpecialLevelScrollView.SetSize({width, fullHeight * tiles});
     SpecialLevelScrollView.SetScale(scale);
     const float height = fullHeight * tiles * scale;
     if (taNum == FromWinPanel) {
@@ -63,11 +75,10 @@ void SpecialLevel::SetRatio() const {
         const float y = std::min((opener + top) / 2, opener - 8 + height / 2);
         SpecialLevelScrollView.SetAnchoredPosition({0, std::max(y, belowFit.LocalRect().min.y + 8 + height / 2)});
     } else {
-        // Over the special levels' button that opened it, covering it whole, short of the grid and the trick button.
-        const float grid = RectIn(below.Find("LevelIndex7"), belowFit).min.y;
-        const float trick = RectIn(below.Find("TrickBtn"), belowFit).max.y;
+        // Over the special levels' button that opened it, which lies in that gap.
         const float opener = RectIn(below.Find("SpecialBtn"), belowFit).Centre().y;
-        const float y = std::max(std::min(opener, grid - 8 - height / 2), trick + 8 + height / 2);
+        const float middle = (grid + arrows) / 2;
+        const float y = std::clamp(opener, std::min(arrows + height / 2, middle), std::max(grid - height / 2, middle));
         SpecialLevelScrollView.SetAnchoredPosition({0, y});
     }
     // The view has changed its width, and its content must stay within it.

@@ -42,6 +42,7 @@ void WinPanel::Bind(Fields& f) {
 }
 
 void WinPanel::InitCached() {
+    trickPosition = GetGameObject("TrickBgImg").AnchoredPosition();
     if (!GetUIComponent<CanvasFit>("Fit")->IsTall()) return;
     // A tall phone would shrink the row of buttons to its width and leave a band empty: there they stand one above
     // the other, larger, and the picture grows into the height.
@@ -50,7 +51,8 @@ void WinPanel::InitCached() {
         GetGameObject(name).SetScale(scale);
     };
     cheerPosition = {0, -300};
-    place("TrickBgImg", {0, 610}, 0.84f);
+    trickPosition = {0, 610};
+    place("TrickBgImg", trickPosition, 0.84f);
     place("NextLevel", {0, 450}, 1.25f);
     place("GetTipsBtn", {0, 280}, 1.25f);
     place("SpecialBtn", {0, 126}, 1.15f);
@@ -75,27 +77,24 @@ void WinPanel::Show() {
 
 void WinPanel::ShareRoom(bool trickShown) {
     const SceneObject cheer = GetGameObject("Cheer");
-    const SceneObject buttons = GetGameObject("Buttons");
-    if (trickShown) {
-        cheer.SetAnchoredPosition(cheerPosition);
-        shownCheerScale = cheerScale;
-        buttons.SetAnchoredPosition({});
-        return;
-    }
-    // The picture grows as far as the width lets it, and what is still spare goes above and below the whole, so that
-    // the picture and the buttons close up.
+    const SceneObject trick = GetGameObject("TrickBgImg");
+    // The picture grows into the room above what stands below it (the trick progress while it is shown, else the
+    // buttons) as far as the width lets it, and what is still spare goes above and below the whole, so that the
+    // picture and the rest close up.
     const Vec2 room = GetGameObject("Fit").LocalRect().Size();
     const float top = cheerPosition.y + cheerScale * PictureSize / 2;
     const SceneObject next = GetGameObject("NextLevel");
     const float buttonsTop = std::max(next.AnchoredPosition().y, GetGameObject("GetTipsBtn").AnchoredPosition().y) +
                              next.Scale().y * next.LocalRect().Size().y / 2;
-    const float height = room.y + top - buttonsTop - PictureGap;
+    const float trickTop = trickPosition.y + trick.Scale().y * trick.LocalRect().Size().y / 2;
+    const float height = room.y + top - (trickShown ? trickTop : buttonsTop) - PictureGap;
     const float widest = std::max(cheerScale, std::min(1.2f, 0.95f * room.x / PictureSize));
     const float scale = std::clamp(height / PictureSize, cheerScale, widest);
     const float spare = std::max(0.f, height - scale * PictureSize) / 2;
     shownCheerScale = scale;
     cheer.SetAnchoredPosition({cheerPosition.x, top - spare - scale * PictureSize / 2});
-    buttons.SetAnchoredPosition({0, spare});
+    GetGameObject("Buttons").SetAnchoredPosition({0, spare});
+    trick.SetAnchoredPosition({trickPosition.x, trickPosition.y + spare});
 }
 
 void WinPanel::PlaceHand() const {

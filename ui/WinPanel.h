@@ -29,5 +29,6 @@ private:
     /// Where the picture stands and how large, with the trick progress below it.
     Vec2 cheerPosition{0, -330};
     float cheerScale = 1;
+    Vec2 trickPosition;
     float shownCheerScale = 1;
 };

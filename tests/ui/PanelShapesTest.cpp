@@ -1,6 +1,12 @@
+#include "core/QuestionManager.h"
+#include "engine/canvas/Text.h"
 #include "engine/draw/Placement.h"
 #include "tests/support/GameTest.h"
 #include "tools/layout/Check.h"
+#include "ui/LoadingPanel.h"
+#include "ui/PassHintPanel.h"
+#include "ui/SelectLevelPanel.h"
+#include "ui/SettingPanel.h"
 #include "ui/SpecialLevel.h"
 #include "ui/TrickInterfacePanel.h"
 #include "ui/UIManager.h"
@@ -8,17 +14,32 @@
 
 namespace {
 
-/// Where a shown canvas object is drawn, as fractions of the screen's width and height.
-Rect OnScreen(SceneObject object) {
+/// Where a shown object is drawn, or that part of it, as fractions of the screen's width and height.
+Rect OnScreen(SceneObject object, std::optional<Rect> part = {}) {
     for (const Placement& at : PlaceObjects(SceneRoot())) {
         if (SceneObject(at.node) != object) continue;
-        const Rect pixels = at.toScreen.Bounds(object.LocalRect());
+        const Rect pixels = at.toScreen.Bounds(part.value_or(object.LocalRect()));
         const Vec2 screen = Screen::Size();
         return {pixels.min / screen, pixels.max / screen};
     }
     ADD_FAILURE() << object.Name() << " is not drawn";
     return {};
 }
+
+/// The fourteen shapes and three more that come close to them.
+std::vector<PixelSize> ShapesAndNeighbours() {
+    std::vector<PixelSize> shapes = EveryShape;
+    shapes.insert(shapes.end(), {{720, 1280}, {1668, 2388}, {1200, 1920}});
+    return shapes;
+}
+
+/// A width on the screen, as a fraction of its width, in world units.
+float WorldWidth(const Rect& onScreen, PixelSize screen) {
+    return onScreen.Size().x * Camera::Height * static_cast<float>(screen.x) / static_cast<float>(screen.y);
+}
+
+/// Clear, as a fraction of the screen's height: about two pixels on the common phone.
+constexpr float Clear = 0.0015f;
 
 class PanelShapesTest : public GameTest {
 protected:
@@ -62,6 +83,26 @@ TEST_F(PanelShapesTest, WithoutTheTrickProgressThePictureAndTheButtonsCloseUp) {
         EXPECT_LT(rays.min.y - buttonsTop, 0.06f);
         // The box of the turning rays reaches a little past their round ends.
         EXPECT_GT(rays.min.y, buttonsTop - 0.02f);
+    }
+}
+
+// Before level 15 the picture kept its size and place, and left a seventh of the common phone empty above the trick
+// progress.
+TEST_F(PanelShapesTest, WithTheTrickProgressThePictureAndTheProgressCloseUp) {
+    for (const PixelSize screen : ShapesAndNeighbours()) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        stage.device.screen = screen;
+        stage.Launch();
+        Stored().SetInt("HighestNum", 5);
+        UIManager::Instance->ShowPanel<WinPanel>();
+        stage.Run(1);
+        const Rect rays = OnScreen(stage.Find("WinPanel/Cheer").Child(0));
+        const Rect progress = OnScreen(stage.Find("WinPanel/TrickBgImg"));
+        EXPECT_LT(rays.min.y - progress.max.y, 0.06f);
+        // The faint rays may reach behind it; the girl and the cat stand clear of it.
+        for (const int figure : {1, 2}) {
+            EXPECT_GT(OnScreen(stage.Find("WinPanel/Cheer").Child(figure)).min.y, progress.max.y) << figure;
+        }
     }
 }
 
@@ -109,6 +150,75 @@ TEST_F(PanelShapesTest, TheSpecialLevelsOverTheLevelCompleteScreenCoverTheirButt
             EXPECT_GE(strip.min.x, 0);
             EXPECT_LE(strip.max.x, 1);
         }
+    }
+}
+
+// Over the level select the strip lay on the last row's ticks, and over the tops of the page arrows.
+TEST_F(PanelShapesTest, TheSpecialLevelsOverTheLevelSelectKeepBetweenTheGridAndTheArrows) {
+    for (const PixelSize screen : ShapesAndNeighbours()) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Open<SelectLevelPanel>(screen);
+        SpecialLevel::Open(SpecialLevel::FromLevelSelect);
+        stage.Run(1);
+        const Rect strip = OnScreen(stage.Find("SpecialLevel/SpecialLevelScrollView"));
+        for (const char* below : {"Right7", "Right8", "Right9", "LevelIndex7"}) {
+            EXPECT_GT(OnScreen(stage.Find(fmt::format("SelectLevelPanel/{}", below))).min.y, strip.max.y + Clear)
+                << below;
+        }
+        EXPECT_GT(strip.min.y, OnScreen(stage.Find("SelectLevelPanel/NextIcon")).max.y + Clear);
+        EXPECT_GE(WorldWidth(OnScreen(stage.Find("SpecialLevel/Level101Btn")), screen), 0.6f);
+    }
+}
+
+// Over the level select the settings card's top edge lay on the first row's ticks and the girl marker.
+TEST_F(PanelShapesTest, TheSettingsOverTheLevelSelectKeepBetweenTheFirstRowAndTheArrows) {
+    for (const PixelSize screen : ShapesAndNeighbours()) {
+        for (const int highest : {20, 2}) {
+            SCOPED_TRACE(fmt::format("{}x{}, highest level {}", screen.x, screen.y, highest));
+            stage.device.screen = screen;
+            stage.Launch();
+            Stored().SetInt("HighestNum", highest);
+            UIManager::Instance->ShowPanel<SelectLevelPanel>();
+            stage.Run(1);
+            UIManager::Instance->ShowPanel<SettingPanel>();
+            stage.Run(1);
+            Rect card = OnScreen(stage.Find("SettingPanel/Back"));
+            card.max.y = std::max(card.max.y, OnScreen(stage.Find("SettingPanel/CloseBtn")).max.y);
+            const char* marks = highest == 20 ? "Right3" : "Current2";
+            EXPECT_GT(OnScreen(stage.Find(fmt::format("SelectLevelPanel/{}", marks))).min.y, card.max.y + Clear);
+            EXPECT_GT(card.min.y, OnScreen(stage.Find("SelectLevelPanel/NextIcon")).max.y + Clear);
+            EXPECT_GE(WorldWidth(OnScreen(stage.Find("SettingPanel/SOn")), screen), 0.6f);
+        }
+    }
+}
+
+// The ads-not-ready notice stood over the cheering girl's legs and the cat, and over the skip dialog it cut across the
+// level's question.
+TEST_F(PanelShapesTest, TheAdsNotReadyNoticeLeavesTheFacesAndTheQuestionInSight) {
+    for (const PixelSize screen : ShapesAndNeighbours()) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        stage.device.screen = screen;
+        stage.Launch();
+        Stored().SetInt("HighestNum", 5);
+        UIManager::Instance->ShowPanel<WinPanel>();
+        stage.Run(1);
+        UIManager::Instance->ShowPanel<LoadingPanel>();
+        stage.Run(0.6f);
+        const Rect notice = OnScreen(stage.Find("LoadingPanel/Fit").Child(0));
+        for (const int figure : {1, 2}) {
+            const Rect drawn = OnScreen(stage.Find("WinPanel/Cheer").Child(figure));
+            EXPECT_TRUE(!notice.Overlaps(drawn) || notice.max.y < drawn.min.y + 0.7f * drawn.Size().y) << figure;
+        }
+
+        stage.Launch();
+        UIManager::Instance->ShowPanel<PassHintPanel>();
+        stage.Run(1);
+        UIManager::Instance->ShowPanel<LoadingPanel>();
+        stage.Run(0.6f);
+        const Rect over = OnScreen(stage.Find("LoadingPanel/Fit").Child(0));
+        Text& question = *QuestionManager::Instance->questionText;
+        const Rect line = OnScreen(question.Object(), question.Layout().Bounds());
+        EXPECT_TRUE(!over.Overlaps(line) || (over.min.y <= line.min.y && over.max.y >= line.max.y));
     }
 }
 

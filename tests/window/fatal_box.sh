@@ -36,3 +36,21 @@ poll "the game to end on SIGTERM" exited
 game_pid=''
 no_box() { ! box; }
 poll "the box to close with the game" no_box
+
+# A long message is wrapped to the screen, as SDL sizes its box to the longest line: here, one that asks the player to
+# type a command with the folder's whole name in it.
+open=$work/a-folder-with-a-rather-long-name/for-the-progress-of-think-sideways
+mkdir -p "$open"
+chmod 777 "$open"
+"$game" --data-dir "$open" >"$log" 2>&1 &
+game_pid=$!
+said() { grep -q "close it with \"chmod go-w $open\"" "$log"; }
+poll "the message on stderr" said
+poll "the long message's box" box
+screen_width=$(xwininfo -root | awk '$1 == "Width:" { print $2 }')
+read -r left width < <(xwininfo -id "$box" | awk '$1 == "Absolute" && $3 == "X:" { x = $4 } $1 == "Width:" { print x, $2 }')
+((left >= 0 && left + width <= screen_width)) ||
+    fail "the box spans $left to $((left + width)) on a screen $screen_width wide"
+xdotool windowfocus --sync "$box" key Return
+poll "the game to end" exited
+game_pid=''
