@@ -13,6 +13,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/text/Font.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TempFolder.h"
 #include "tools/play/Place.h"
 #include "ui/RatingPanel.h"
 
@@ -263,7 +264,8 @@ TEST(BrokenFontTest, AMissingOrFalseFontIsNamedAtTheStart) {
     EXPECT_NO_THROW(Font::CheckFiles());
     EXPECT_THAT([] { Font::CheckFile("/nowhere/Sans.ttf"); },
                 testing::ThrowsMessage<ResourceError>(HasSubstr("/nowhere/Sans.ttf is missing")));
-    const auto notAFont = std::filesystem::path(testing::TempDir()) / "not-a-font.ttf";
+    const TempFolder folder;
+    const auto notAFont = folder.path / "not-a-font.ttf";
     std::ofstream(notAFont) << "hello";
     EXPECT_THAT([&] { Font::CheckFile(notAFont); }, testing::ThrowsMessage<ResourceError>(HasSubstr("is no font")));
     std::filesystem::remove(notAFont);
@@ -271,12 +273,13 @@ TEST(BrokenFontTest, AMissingOrFalseFontIsNamedAtTheStart) {
 
 TEST(BrokenFontTest, AFontCutShortIsNamedAtTheStart) {
     // A face alone and a collection of faces; both still open when cut, and only their glyphs fail.
+    const TempFolder folder;
     for (const char* original :
          {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}) {
         SCOPED_TRACE(original);
         std::ostringstream whole;
         whole << std::ifstream(original, std::ios::binary).rdbuf();
-        const auto half = std::filesystem::path(testing::TempDir()) / std::filesystem::path(original).filename();
+        const auto half = folder.path / std::filesystem::path(original).filename();
         std::ofstream(half, std::ios::binary) << whole.str().substr(0, whole.str().size() / 2);
         EXPECT_THAT([&] { Font::CheckFile(half); },
                     testing::ThrowsMessage<ResourceError>(HasSubstr(half.string() + " is cut short")));
@@ -332,9 +335,11 @@ TEST(BrokenFontTest, AFontThatOpensButDrawsNoSoundTextIsNamedAtTheStart) {
          [](std::span<char> table) { std::copy_n(&table[49 * 4], 4, &table[50 * 4]); }, "\"N\" has no outline"},
         {"no characters: boxes", eastAsian, "cmap", fill('\0'), "has no \"あ\""},
     };
+    // A folder of its own: two test runs at once must not write into each other's copies.
+    const TempFolder folder;
     for (const auto& [why, original, table, damage, found] : cases) {
         SCOPED_TRACE(why);
-        const auto file = std::filesystem::path(testing::TempDir()) / std::filesystem::path(original).filename();
+        const auto file = folder.path / std::filesystem::path(original).filename();
         std::ofstream(file, std::ios::binary) << DamagedFont(original, table, damage);
         EXPECT_NO_THROW(Font::CheckFile(file));
         EXPECT_THAT([&] { Font::CheckShapes(file, 0, original == eastAsian); },
@@ -357,7 +362,8 @@ TEST(BrokenFontTest, AGlyphThatCannotBeReadNamesItsFont) {
         return value;
     };
     std::fill_n(damaged.begin() + number(record + 8), number(record + 12), '\xff');
-    const auto file = std::filesystem::path(testing::TempDir()) / "damaged-outlines.ttf";
+    const TempFolder folder;
+    const auto file = folder.path / "damaged-outlines.ttf";
     std::ofstream(file, std::ios::binary) << damaged;
 
     std::vector<std::string> errors;
