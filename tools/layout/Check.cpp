@@ -410,7 +410,9 @@ public:
         };
         std::vector<Other> others;
         for (const Pressable* other : present) {
-            if (other->object == thing.object || Twins(*other, thing)) continue;
+            // What it carries, or what carries it, is pressed as a part of one thing, such as the grips of a box.
+            if (other->object.IsWithin(thing.object) || thing.object.IsWithin(other->object) || Twins(*other, thing))
+                continue;
             const bool first =
                 other->onCanvas != thing.onCanvas ? other->onCanvas : PickedBefore(other->object, thing.object);
             const float gap = thing.crowded || other->crowded ? 0 : ButtonGap;
@@ -505,6 +507,13 @@ private:
     std::deque<std::pair<SceneObject, DrawnOutline>> drawn;
 };
 
+/// Its name, or else its picture's.
+std::string Called(SceneObject object) {
+    if (!object.Name().empty()) return object.Name();
+    const auto renderer = object.Get<SpriteRenderer>();
+    return renderer && renderer->sprite ? "the " + renderer->sprite->name : "a thing";
+}
+
 std::string ShapeName(PixelSize screen) { return fmt::format("{}x{}", screen.x, screen.y); }
 
 /// A fresh install on that screen, with the banner up.
@@ -552,7 +561,7 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
     }
     Pictures pictures(things, present);
     for (const Pressable& thing : things) {
-        const std::string& name = thing.object.Name();
+        const std::string name = Called(thing.object);
         if (how.only && !how.only.IsWithin(thing.object)) continue;
         if (!how.only && away(thing)) continue;
         // Of what the player has dragged only its size counts.
@@ -597,7 +606,7 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
             }
         }
         for (const auto& [other, near] : seen.things) {
-            const std::string& by = other->object.Name();
+            const std::string by = Called(other->object);
             if (near.distance <= 0) {
                 fault("picture on " + by,
                       fmt::format("shows its picture on {}'s press area, where a finger presses {} ({})", by, by,
