@@ -212,7 +212,9 @@ TEST(LayoutCheckTest, MeasuresWhatIsPressedByItsPicture) {
                 Contains(HasSubstr("Low shows its picture only 0.13 from the game's TipsBtn")));
     EXPECT_THAT(Check(Log("Clear", "0 -2.8", Raised), Reference), IsEmpty());
 
-    const std::string back = "<Object name='Back'><BoxCollider size='1.6 1'/><ClickController/></Object>";
+    const std::string back =
+        "<Object name='Back'><BoxCollider size='1.6 1'/><ClickController/>"
+        "<Fill color='#c0a080' rect='-0.8 -0.5 0.45 0.5'/></Object>";
     EXPECT_THAT(Check(back + Log("Front", "1.2 0", Middle, "order='2'"), Reference),
                 ElementsAre(HasSubstr("Front shows its picture on Back's press area, where a finger presses Back")));
     EXPECT_THAT(Check(back + Log("Front", "1.2 0.9", Middle, "order='2'"), Reference),
@@ -225,4 +227,10 @@ TEST(LayoutCheckTest, MeasuresWhatIsPressedByItsPicture) {
                       Reference),
                 IsEmpty());
     EXPECT_THAT(Check(Log("Piece", "0 0", Middle, "order='2'") + Log("Piece", "0.6 0", Middle), Reference), IsEmpty());
+    // A press area with no picture marks a part of the picture it lies on, as a cork on a bottle.
+    EXPECT_THAT(
+        Check(Log("Bottle", "0 0", Middle) +
+                  "<Object name='Cork' pos='0.6 0' order='2'><BoxCollider size='0.6'/><ClickController/></Object>",
+              Reference),
+        IsEmpty());
 }

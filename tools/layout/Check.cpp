@@ -413,6 +413,9 @@ public:
             // What it carries, or what carries it, is pressed as a part of one thing, such as the grips of a box.
             if (other->object.IsWithin(thing.object) || thing.object.IsWithin(other->object) || Twins(*other, thing))
                 continue;
+            // A press area with no picture of its own marks a part of the picture it lies on, such as the cork of a
+            // bottle.
+            if (std::ranges::none_of(Of(*other).front, [](int order) { return order > 0; })) continue;
             const bool first =
                 other->onCanvas != thing.onCanvas ? other->onCanvas : PickedBefore(other->object, thing.object);
             const float gap = thing.crowded || other->crowded ? 0 : ButtonGap;
