@@ -210,7 +210,7 @@ const std::string Raised = "<BoxCollider size='0.7 0.65' offset='0 0.3'/>";
 // buttons, and from what else may be pressed, or a finger on it presses the other.
 TEST(LayoutCheckTest, MeasuresWhatIsPressedByItsPicture) {
     EXPECT_THAT(Check(Log("Low", "0 -3", Raised), Reference),
-                Contains(HasSubstr("Low shows its picture only 0.13 from the game's TipsBtn")));
+                Contains(HasSubstr("Low shows its picture only 0.15 from the game's TipsBtn")));
     EXPECT_THAT(Check(Log("Clear", "0 -2.8", Raised), Reference), IsEmpty());
 
     const std::string back =

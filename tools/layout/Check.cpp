@@ -261,6 +261,37 @@ struct DrawnOutline {
     }
 };
 
+/// The cells of a picture that a finger aims at: where it shows, in front of what else is drawn there, leaving out its
+/// rim, a pixel or two wide, that its edges and outlines blend into what lies behind.
+std::vector<bool> AimedAt(const DrawnOutline& drawn, const DrawnOutline& cover) {
+    constexpr int Rim = 2;
+    const glm::ivec2 size = drawn.size;
+    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * size.x + x; };
+    std::vector<bool> shows(drawn.front.size());
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const int order = drawn.front[index(x, y)];
+            shows[index(x, y)] = order > 0 && cover.At(drawn.first + glm::ivec2(x, y)) <= order;
+        }
+    }
+    // Worn away across the rows and then down the columns: a cell stays if all within the rim of it show.
+    const auto wear = [&](const std::vector<bool>& from, glm::ivec2 step) {
+        std::vector<bool> worn(from.size());
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                bool all = true;
+                for (int k = -Rim; k <= Rim && all; ++k) {
+                    const glm::ivec2 at = glm::ivec2(x, y) + step * k;
+                    all = at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y && from[index(at.x, at.y)];
+                }
+                worn[index(x, y)] = all;
+            }
+        }
+        return worn;
+    };
+    return wear(wear(shows, {1, 0}), {0, 1});
+}
+
 /// One triangle as drawn, in world units.
 struct DrawnTriangle {
     std::array<Vec2, 3> corners;
@@ -421,11 +452,11 @@ public:
             const float gap = thing.crowded || other->crowded ? 0 : ButtonGap;
             others.push_back({other, {other->bounds.min - ButtonGap, other->bounds.max + ButtonGap}, first, gap, {}});
         }
+        const std::vector<bool> aimed = AimedAt(drawn, cover);
         for (int y = 0; y < drawn.size.y; ++y) {
             for (int x = 0; x < drawn.size.x; ++x) {
                 const glm::ivec2 cell = drawn.first + glm::ivec2(x, y);
-                const int order = drawn.front[static_cast<std::size_t>(y) * drawn.size.x + x];
-                if (order == 0 || cover.At(cell) > order) continue;
+                if (!aimed[static_cast<std::size_t>(y) * drawn.size.x + x]) continue;
                 const Vec2 point = Middle(cell);
                 for (std::size_t i = 0; i < buttons.size(); ++i) {
                     if (buttons[i].Size() == Vec2(0)) continue;
