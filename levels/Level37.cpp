@@ -1,5 +1,8 @@
 // The log floats too low to be a bridge. Three clouds pushed together make rain, and the rain raises it.
 
+#include <array>
+#include <utility>
+
 #include "engine/draw/SpriteRenderer.h"
 #include "interaction/LevelKit.h"
 #include "interaction/PlatformerHero.h"
@@ -35,12 +38,29 @@ class Level37 final : public PlatformerHero {
     void Fall() override {
         if (IsDecided()) return;
         Splash();
+        // The water carries her splash to the middle, under the cross.
+        const SceneObject hero = player->Object();
+        hero.TweenX(0, 0.4f);
         PlatformerHero::Fall();
     }
 
+    // The tick stands where she reaches the goal, at the foot of the knoll: she climbs up beside her house, above it.
     void Arrive() override {
         PlatformerHero::Arrive();
-        Cheer(Object().Child(goal));
+        if (std::exchange(home, true)) return;
+        StartRoutine(ClimbHome(player->Object().Position(),
+                               Object().Child("House").Position() - Vec2{0.5f, 0} * Object().Scale()));
+    }
+
+    Routine ClimbHome(Vec2 from, Vec2 to) {
+        player->Stop();
+        player->simulated = false;
+        const SceneObject hero = player->Object();
+        hero.SetFlipX(false);
+        const std::array<Vec2, 3> path{from, Vec2{from.x, to.y + 0.15f * Object().Scale().y}, to};
+        co_await hero.TweenPath(path, 0.45f);
+        // Short hops: on the squarest screens her head is near the question's paper.
+        hero.TweenLocalY(hero.LocalPosition().y + 0.12f, 0.2f).SetLoops(Forever, LoopType::Yoyo);
     }
 
     void HoldEvent(SceneObject button) override {
@@ -78,6 +98,7 @@ class Level37 final : public PlatformerHero {
 
     SceneObject Water;
     SceneObject rain;
+    bool home = false;
     Vec2 RainCloudOffset = {};
     SlideMove slide{.normalise = SlideMove::Normalise::ByHeight, .xLimits = Vec2{-2, 1.75f}};
     SceneObject currentDrag;

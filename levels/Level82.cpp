@@ -41,7 +41,7 @@ class Level82 final : public BaseLevel {
         _sheep.SetSprite(_strikeSheep);
         _horn.Show();
         _horn.TweenAngle(360, 1).SetRelative();
-        co_await _horn.TweenLocalPath(GetBezierPath::setPath({1.431f, -2.28f}, {0.263f, -2.902f}, 1.1f), 1);
+        co_await _horn.TweenLocalPath(GetBezierPath::setPath({1.431f, -2.28f}, {0.2f, -2.8f}, 1.1f), 1);
         Enable<DragController>(_horn, true);
     }
 

@@ -5,13 +5,15 @@
 #include "engine/scene/Node.h"
 
 void Painter::PaintScene(SceneObject root, DrawList& picture) {
-    for (const Placement& placement : PlaceObjects(root)) {
-        if (placement.opacity <= 0 || placement.toScreen.Determinant() == 0) continue;
-        Painter painter(placement, picture);
-        for (const auto& component : placement.node->components) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->IsEnabled() && graphic->color.a > 0) Guarded([&] { graphic->Paint(painter); });
-        }
+    for (const Placement& placement : PlaceObjects(root)) PaintObject(placement, picture);
+}
+
+void Painter::PaintObject(const Placement& placement, DrawList& picture) {
+    if (placement.opacity <= 0 || placement.toScreen.Determinant() == 0) return;
+    Painter painter(placement, picture);
+    for (const auto& component : placement.node->components) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->IsEnabled() && graphic->color.a > 0) Guarded([&] { graphic->Paint(painter); });
     }
 }
 

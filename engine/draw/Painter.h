@@ -9,6 +9,8 @@
 class Painter {
 public:
     static void PaintScene(SceneObject root, DrawList& picture);
+    /// One object's own shapes, as PaintScene draws them.
+    static void PaintObject(const Placement& placement, DrawList& picture);
 
     /// `part` is the share of the texture to show, from its bottom left. No texture gives a flat colour.
     void Quad(const std::shared_ptr<Texture>& texture, const Rect& rect, Color color,

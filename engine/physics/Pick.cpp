@@ -17,14 +17,16 @@ std::vector<long> PlaceInHierarchy(SceneObject object) {
     return place;
 }
 
+auto PickOrder(SceneObject hit) { return std::tuple(-hit.WorldZ(), hit.SortingOrder(), PlaceInHierarchy(hit)); }
+
 }  // namespace
+
+bool PickedBefore(SceneObject a, SceneObject b) { return PickOrder(a) > PickOrder(b); }
 
 std::vector<SceneObject> PickAll(Vec2 point, std::optional<int> layer) {
     std::vector<SceneObject> hits = Engine::Current().physics.ObjectsAt(point);
     if (layer) std::erase_if(hits, [&](SceneObject hit) { return hit.Layer() != *layer; });
-    std::ranges::sort(hits, std::greater{}, [](SceneObject hit) {
-        return std::tuple(-hit.WorldZ(), hit.SortingOrder(), PlaceInHierarchy(hit));
-    });
+    std::ranges::sort(hits, std::greater{}, PickOrder);
     return hits;
 }
 

@@ -117,7 +117,7 @@ TEST_F(BrokenInstallTest, ALevelThatCouldNeverAnswerIsNamedAsItStarts) {
     const Case cases[] = {
         // The window already answers swipes, so a drag on it never could.
         {"Level1", "<SlideController/>", "<SlideController/><DragController/>",
-         "Level/Level1.xml:25: Window carries a SlideController and a DragController, but only the SlideController"},
+         "Level/Level1.xml:26: Window carries a SlideController and a DragController, but only the SlideController"},
         // The rub's target is named in the level's code alone.
         {"Level84", "name=\"Firewood\"", "name=\"Logs\"",
          "the level's code names \"Firewood\", but no object of the level is called that"},

@@ -141,12 +141,14 @@ TEST(LayoutCheckTest, InPlaySeesWhatComesLaterAndOnlyWhatRestsOnTheScreen) {
     };
     stage.Find("Flying").TweenY(0, 5);
     stage.Frame();
+    // The player has carried it a little way from where the level put it.
+    stage.Find("Carried").SetX(0.5f);
     EXPECT_THAT(found({.playing = true}), ElementsAre(HasSubstr("Leaving runs off the screen")));
 
     SceneRoot().Find("Keypad").Show();
     EXPECT_THAT(found({.playing = true}), ElementsAre(HasSubstr("Dot is only 0.40 by 0.40, less than a finger"),
                                                       HasSubstr("Leaving runs off the screen")));
-    // What is pressed counts even on its way; of what the player carries only the size.
+    // What is pressed counts even on its way; of what the player has carried only the size.
     EXPECT_THAT(found({.playing = true, .only = stage.Find("Flying")}),
                 ElementsAre(HasSubstr("Flying reaches under the question's paper")));
     EXPECT_THAT(found({.playing = true, .only = stage.Find("Carried")}), IsEmpty());
@@ -188,4 +190,48 @@ TEST(LayoutCheckTest, SeesEachPanelOverThePanelsThatOpenIt) {
                                                              R"(<Object size="560 1000">)"));
     };
     EXPECT_THAT(CheckPanels(Reference, tallNotice), Contains(HasSubstr("LoadingPanel over PassHintPanel on 750x1334")));
+}
+
+namespace {
+
+/// A log, its picture 1.37 by 0.67 about its middle, pressed only where `press` says.
+std::string Log(const std::string& name, const std::string& pos, const std::string& press,
+                const std::string& more = "") {
+    return "<Object name='" + name + "' pos='" + pos + "' sprite='props/log' " + more + ">" + press +
+           "<ClickController/></Object>";
+}
+
+const std::string Middle = "<BoxCollider size='0.7 0.65'/>";
+const std::string Raised = "<BoxCollider size='0.7 0.65' offset='0 0.3'/>";
+
+}  // namespace
+
+// A finger aims at the picture: what of it lies beyond its press area must keep a third of a finger from the game's
+// buttons, and from what else may be pressed, or a finger on it presses the other.
+TEST(LayoutCheckTest, MeasuresWhatIsPressedByItsPicture) {
+    EXPECT_THAT(Check(Log("Low", "0 -3", Raised), Reference),
+                Contains(HasSubstr("Low shows its picture only 0.15 from the game's TipsBtn")));
+    EXPECT_THAT(Check(Log("Clear", "0 -2.8", Raised), Reference), IsEmpty());
+
+    const std::string back =
+        "<Object name='Back'><BoxCollider size='1.6 1'/><ClickController/>"
+        "<Fill color='#c0a080' rect='-0.8 -0.5 0.45 0.5'/></Object>";
+    EXPECT_THAT(Check(back + Log("Front", "1.2 0", Middle, "order='2'"), Reference),
+                ElementsAre(HasSubstr("Front shows its picture on Back's press area, where a finger presses Back")));
+    EXPECT_THAT(Check(back + Log("Front", "1.2 0.9", Middle, "order='2'"), Reference),
+                ElementsAre(HasSubstr("Front shows its picture only 0.1")));
+    // Its press area over all of its picture takes the finger, if the pick prefers it there.
+    EXPECT_THAT(Check(back + Log("Front", "1.2 0", "<BoxCollider/>", "order='2'"), Reference), IsEmpty());
+    // A picture drawn over it hides it; of a heap of pieces of one kind, any is what the finger wants.
+    EXPECT_THAT(Check(back + Log("Under", "1.2 0", Middle, "order='2'") +
+                          "<Object order='3'><Fill color='#80a0c0' rect='0.3 -0.5 1.2 0.5'/></Object>",
+                      Reference),
+                IsEmpty());
+    EXPECT_THAT(Check(Log("Piece", "0 0", Middle, "order='2'") + Log("Piece", "0.6 0", Middle), Reference), IsEmpty());
+    // A press area with no picture marks a part of the picture it lies on, as a cork on a bottle.
+    EXPECT_THAT(
+        Check(Log("Bottle", "0 0", Middle) +
+                  "<Object name='Cork' pos='0.6 0' order='2'><BoxCollider size='0.6'/><ClickController/></Object>",
+              Reference),
+        IsEmpty());
 }

@@ -3,16 +3,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Text.h"
+#include "engine/draw/Painter.h"
 #include "engine/draw/Placement.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Pick.h"
 #include "engine/physics/RigidBody.h"
 #include "interaction/BaseController.h"
 #include "interaction/Controllers.h"
@@ -52,6 +58,7 @@ struct Pressable {
     bool offstage = false;
     bool surface = false;
     bool crowded = false;
+    bool onCanvas = false;
 };
 
 bool TakesPresses(SceneObject object) { return object.Get<Button>() || object.Get<InputField>(); }
@@ -206,9 +213,339 @@ std::vector<Pressable> LevelPressables(SceneObject level) {
         if (!object.IsWithin(level) || !TakesPresses(object)) continue;
         const auto mark = object.Get<Offstage>();
         if (const auto seen = Seen(at))
-            found.push_back({object, *seen, {Outline(*seen)}, static_cast<bool>(mark), mark && mark->surface});
+            found.push_back(
+                {object, *seen, {Outline(*seen)}, static_cast<bool>(mark), mark && mark->surface, false, true});
     }
     return found;
+}
+
+/// A picture is measured on a lattice of cells this wide, in world units, at each cell's middle.
+constexpr float Cell = 0.01f;
+/// How opaque a texel must be drawn to be seen as part of the picture.
+constexpr float Opaque = 0.5f;
+
+glm::ivec2 CellAt(Vec2 point) { return glm::ivec2(glm::floor(point / Cell)); }
+Vec2 Middle(glm::ivec2 cell) { return (Vec2(cell) + 0.5f) * Cell; }
+
+/// A texture's alpha, read once: a texture's version is its own and changes with its texels.
+struct AlphaMask {
+    PixelSize size{};
+    std::vector<std::uint8_t> alpha;
+};
+
+const AlphaMask* MaskOf(Texture& texture) {
+    static std::unordered_map<std::uint64_t, AlphaMask> masks;
+    const auto [at, fresh] = masks.try_emplace(texture.Version());
+    if (fresh) {
+        if (const Bitmap* bitmap = texture.Level(0)) {
+            at->second.size = bitmap->size;
+            at->second.alpha.reserve(bitmap->texels.size());
+            for (const Texel texel : bitmap->texels) at->second.alpha.push_back(texel.a);
+        }
+    }
+    return at->second.alpha.empty() ? nullptr : &at->second;
+}
+
+/// Where a pressable thing's picture shows, as drawn now: its own pictures and those of what it carries, but not of
+/// what is pressed by itself. Each cell holds the place in the drawing order of its frontmost part there, plus one;
+/// zero where nothing of it shows.
+struct DrawnOutline {
+    glm::ivec2 first{};
+    glm::ivec2 size{};
+    std::vector<int> front;
+
+    int At(glm::ivec2 cell) const {
+        const glm::ivec2 at = cell - first;
+        if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) return 0;
+        return front[static_cast<std::size_t>(at.y) * size.x + at.x];
+    }
+};
+
+/// The cells of a picture that a finger aims at: where it shows, in front of what else is drawn there, leaving out its
+/// rim, a pixel or two wide, that its edges and outlines blend into what lies behind.
+std::vector<bool> AimedAt(const DrawnOutline& drawn, const DrawnOutline& cover) {
+    constexpr int Rim = 2;
+    const glm::ivec2 size = drawn.size;
+    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * size.x + x; };
+    std::vector<bool> shows(drawn.front.size());
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const int order = drawn.front[index(x, y)];
+            shows[index(x, y)] = order > 0 && cover.At(drawn.first + glm::ivec2(x, y)) <= order;
+        }
+    }
+    // Worn away across the rows and then down the columns: a cell stays if all within the rim of it show.
+    const auto wear = [&](const std::vector<bool>& from, glm::ivec2 step) {
+        std::vector<bool> worn(from.size());
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                bool all = true;
+                for (int k = -Rim; k <= Rim && all; ++k) {
+                    const glm::ivec2 at = glm::ivec2(x, y) + step * k;
+                    all = at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y && from[index(at.x, at.y)];
+                }
+                worn[index(x, y)] = all;
+            }
+        }
+        return worn;
+    };
+    return wear(wear(shows, {1, 0}), {0, 1});
+}
+
+/// One triangle as drawn, in world units.
+struct DrawnTriangle {
+    std::array<Vec2, 3> corners;
+    std::array<Vec2, 3> uv;
+    const AlphaMask* mask;  ///< None for a flat colour.
+    float alpha;
+    Rect clip;
+    int order;
+};
+
+/// `within` cuts it, as the screen does.
+DrawnOutline DrawnOf(const std::vector<const Placement*>& parts, const std::vector<Placement>& placed,
+                     const Rect& within) {
+    std::vector<DrawnTriangle> triangles;
+    std::optional<Rect> bounds;
+    const Rect view = within.Intersection(Camera::View());
+    for (const Placement* part : parts) {
+        DrawList picture{.screen = PixelSize(Screen::Size())};
+        Painter::PaintObject(*part, picture);
+        for (const Batch& batch : picture.batches) {
+            const AlphaMask* mask = batch.texture ? MaskOf(*batch.texture) : nullptr;
+            if ((batch.texture && !mask) || batch.color.a < Opaque) continue;
+            Rect clip = view;
+            if (batch.clip)
+                clip =
+                    clip.Intersection({Camera::ScreenToWorld(batch.clip->min), Camera::ScreenToWorld(batch.clip->max)});
+            for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+                DrawnTriangle triangle{.mask = mask,
+                                       .alpha = batch.color.a,
+                                       .clip = clip,
+                                       .order = static_cast<int>(part - placed.data()) + 1};
+                for (int corner = 0; corner < 3; ++corner) {
+                    const Vertex& vertex = batch.vertices[batch.indices[i + corner]];
+                    triangle.corners[corner] = Camera::ScreenToWorld(vertex.position);
+                    triangle.uv[corner] = vertex.uv;
+                }
+                Rect around = Rect::Around(triangle.corners[0], {});
+                around = around.Including(triangle.corners[1]).Including(triangle.corners[2]).Intersection(clip);
+                if (around.Size().x <= 0 || around.Size().y <= 0) continue;
+                bounds = bounds ? bounds->Including(around.min).Including(around.max) : around;
+                triangle.clip = around;
+                triangles.push_back(triangle);
+            }
+        }
+    }
+    DrawnOutline drawn;
+    if (!bounds) return drawn;
+    drawn.first = CellAt(bounds->min);
+    drawn.size = CellAt(bounds->max) - drawn.first + 1;
+    drawn.front.assign(static_cast<std::size_t>(drawn.size.x) * drawn.size.y, 0);
+    for (const DrawnTriangle& triangle : triangles) {
+        const Affine toCorners{triangle.corners[1] - triangle.corners[0], triangle.corners[2] - triangle.corners[0],
+                               triangle.corners[0]};
+        if (std::abs(toCorners.Determinant()) < 1e-12f) continue;
+        const Affine toShares = toCorners.Inverse();
+        const glm::ivec2 from = CellAt(triangle.clip.min);
+        const glm::ivec2 to = CellAt(triangle.clip.max);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                const Vec2 middle = Middle({x, y});
+                if (!triangle.clip.Contains(middle)) continue;
+                const Vec2 share = toShares.Point(middle);
+                constexpr float Edge = 1e-4f;
+                if (share.x < -Edge || share.y < -Edge || share.x + share.y > 1 + Edge) continue;
+                if (triangle.mask) {
+                    const Vec2 uv = triangle.uv[0] + share.x * (triangle.uv[1] - triangle.uv[0]) +
+                                    share.y * (triangle.uv[2] - triangle.uv[0]);
+                    const PixelSize size = triangle.mask->size;
+                    const int u = std::clamp(static_cast<int>(uv.x * size.x), 0, size.x - 1);
+                    const int v = std::clamp(static_cast<int>(uv.y * size.y), 0, size.y - 1);
+                    const float alpha = triangle.mask->alpha[static_cast<std::size_t>(v) * size.x + u] / 255.f;
+                    if (alpha * triangle.alpha < Opaque) continue;
+                }
+                int& front =
+                    drawn.front[static_cast<std::size_t>(y - drawn.first.y) * drawn.size.x + x - drawn.first.x];
+                front = std::max(front, triangle.order);
+            }
+        }
+    }
+    return drawn;
+}
+
+bool Inside(Vec2 point, const ConvexPiece& piece) {
+    if (piece.points.size() < 3) return false;
+    bool left = false;
+    bool right = false;
+    for (std::size_t i = 0; i < piece.points.size(); ++i) {
+        const Vec2 a = piece.points[i];
+        const float side = Cross(piece.points[(i + 1) % piece.points.size()] - a, point - a);
+        left |= side > 0;
+        right |= side < 0;
+    }
+    return !(left && right);
+}
+
+/// How far a finger on the point is from the shape: zero on it.
+float DistanceTo(Vec2 point, const std::vector<ConvexPiece>& shape) {
+    float distance = std::numeric_limits<float>::max();
+    for (const ConvexPiece& piece : shape) {
+        if (Inside(point, piece)) return 0;
+        for (std::size_t i = 0; i < piece.points.size(); ++i) {
+            const Vec2 next = piece.points[(i + 1) % piece.points.size()];
+            distance = std::min(distance, DistanceToSegment(point, piece.points[i], next) - piece.radius);
+        }
+    }
+    return std::max(distance, 0.f);
+}
+
+/// The nearest that some of a picture comes to something, and the cells that come too near.
+struct Nearest {
+    float distance = std::numeric_limits<float>::max();
+    std::optional<Rect> cells;
+
+    void Add(glm::ivec2 cell, float gap) {
+        distance = std::min(distance, gap);
+        const Rect around{Vec2(cell) * Cell, Vec2(cell + 1) * Cell};
+        cells = cells ? cells->Including(around.min).Including(around.max) : around;
+    }
+};
+
+/// What of a thing's picture, where it shows, comes too near the game's buttons or another thing's press area.
+struct TooNear {
+    std::vector<Nearest> buttons;
+    std::vector<std::pair<const Pressable*, Nearest>> things;
+};
+
+/// The pictures of what the player may press now, each drawn once when first needed.
+class Pictures {
+public:
+    Pictures(const std::vector<Pressable>& things, std::vector<const Pressable*> present)
+        : things(things), present(std::move(present)), placed(PlaceObjects(SceneRoot())) {}
+
+    /// Measures the cells where the thing's picture shows, in front of the others' pictures: against the game's
+    /// buttons (an empty rectangle for one already found too near), and against the press areas of the others. Where
+    /// its own press area takes the finger, only another that the pick prefers there counts; elsewhere all that come
+    /// within a third of a finger, or onto it for what is crowded by design.
+    TooNear Measure(const Pressable& thing, const std::vector<Rect>& buttons) {
+        TooNear seen{std::vector<Nearest>(buttons.size()), {}};
+        const DrawnOutline& drawn = Of(thing);
+        const DrawnOutline cover = InFront(thing, drawn);
+        struct Other {
+            const Pressable* thing;
+            Rect reach;
+            bool first;
+            float gap;
+            Nearest near;
+        };
+        std::vector<Other> others;
+        for (const Pressable* other : present) {
+            // What it carries, or what carries it, is pressed as a part of one thing, such as the grips of a box.
+            if (other->object.IsWithin(thing.object) || thing.object.IsWithin(other->object) || Twins(*other, thing))
+                continue;
+            // A press area with no picture of its own marks a part of the picture it lies on, such as the cork of a
+            // bottle.
+            if (std::ranges::none_of(Of(*other).front, [](int order) { return order > 0; })) continue;
+            const bool first =
+                other->onCanvas != thing.onCanvas ? other->onCanvas : PickedBefore(other->object, thing.object);
+            const float gap = thing.crowded || other->crowded ? 0 : ButtonGap;
+            others.push_back({other, {other->bounds.min - ButtonGap, other->bounds.max + ButtonGap}, first, gap, {}});
+        }
+        const std::vector<bool> aimed = AimedAt(drawn, cover);
+        for (int y = 0; y < drawn.size.y; ++y) {
+            for (int x = 0; x < drawn.size.x; ++x) {
+                const glm::ivec2 cell = drawn.first + glm::ivec2(x, y);
+                if (!aimed[static_cast<std::size_t>(y) * drawn.size.x + x]) continue;
+                const Vec2 point = Middle(cell);
+                for (std::size_t i = 0; i < buttons.size(); ++i) {
+                    if (buttons[i].Size() == Vec2(0)) continue;
+                    const float gap = Distance(point, glm::clamp(point, buttons[i].min, buttons[i].max));
+                    if (gap < ButtonGap - Slack) seen.buttons[i].Add(cell, gap);
+                }
+                std::optional<bool> own;
+                for (Other& other : others) {
+                    if (!other.reach.Contains(point)) continue;
+                    const float gap = DistanceTo(point, other.thing->shape);
+                    if (gap >= other.gap - Slack && gap > 0) continue;
+                    // A cell that its own press area only just misses is an edge texel cut in two.
+                    if (!own) own = DistanceTo(point, thing.shape) <= Cell;
+                    if (!*own || (gap <= 0 && other.first)) other.near.Add(cell, gap);
+                }
+            }
+        }
+        for (Other& other : others) {
+            if (other.near.cells) seen.things.emplace_back(other.thing, other.near);
+        }
+        return seen;
+    }
+
+private:
+    /// The placements of its own pictures.
+    std::vector<const Placement*> PartsOf(const Pressable& thing) const {
+        std::vector<const Placement*> parts;
+        for (const Placement& at : placed) {
+            const SceneObject part(at.node);
+            if (!part.IsWithin(thing.object)) continue;
+            // What lies on it but is pressed by itself is a picture of its own.
+            const bool ownThing = std::ranges::any_of(things, [&](const Pressable& other) {
+                return other.object != thing.object && other.object.IsWithin(thing.object) &&
+                       part.IsWithin(other.object);
+            });
+            if (!ownThing) parts.push_back(&at);
+        }
+        return parts;
+    }
+
+    const DrawnOutline& Of(const Pressable& thing) {
+        const auto known = std::ranges::find(drawn, thing.object, &std::pair<SceneObject, DrawnOutline>::first);
+        if (known != drawn.end()) return known->second;
+        return drawn.emplace_back(thing.object, DrawnOf(PartsOf(thing), placed, Camera::View())).second;
+    }
+
+    /// What of the level is drawn over its picture, the other things' pictures and the scenery alike.
+    DrawnOutline InFront(const Pressable& thing, const DrawnOutline& own) const {
+        const std::vector<const Placement*> parts = PartsOf(thing);
+        if (parts.empty() || own.front.empty()) return {};
+        const SceneObject level = SceneRoot().Child("LevelRoot");
+        std::vector<const Placement*> over;
+        for (const Placement& at : placed) {
+            if (&at > parts.front() && !std::ranges::count(parts, &at) && SceneObject(at.node).IsWithin(level))
+                over.push_back(&at);
+        }
+        return DrawnOf(over, placed, {Vec2(own.first) * Cell, Vec2(own.first + own.size) * Cell});
+    }
+
+    /// Pieces of one kind, such as the bottles of a heap or the sticks of a sum: whichever of them a finger takes, it
+    /// takes what the player meant.
+    static bool Twins(const Pressable& a, const Pressable& b) {
+        const auto sprite = [](const Pressable& thing) {
+            const auto renderer = thing.object.Get<SpriteRenderer>();
+            return renderer && renderer->sprite ? renderer->sprite->name : std::string();
+        };
+        const auto controllers = [](const Pressable& thing) {
+            std::vector<std::string> kinds;
+            for (const auto& component : thing.object.Components()) {
+                if (const auto* controller = dynamic_cast<const BaseController*>(component.get()))
+                    kinds.emplace_back(typeid(*controller).name());
+            }
+            return kinds;
+        };
+        return !sprite(a).empty() && sprite(a) == sprite(b) && controllers(a) == controllers(b);
+    }
+
+    const std::vector<Pressable>& things;
+    std::vector<const Pressable*> present;
+    std::vector<Placement> placed;
+    // A deque, so that what is drawn stays where it is as more are drawn.
+    std::deque<std::pair<SceneObject, DrawnOutline>> drawn;
+};
+
+/// Its name, or else its picture's.
+std::string Called(SceneObject object) {
+    if (!object.Name().empty()) return object.Name();
+    const auto renderer = object.Get<SpriteRenderer>();
+    return renderer && renderer->sprite ? "the " + renderer->sprite->name : "a thing";
 }
 
 std::string ShapeName(PixelSize screen) { return fmt::format("{}x{}", screen.x, screen.y); }
@@ -240,14 +577,29 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
     const SceneObject level = SceneRoot().Child("LevelRoot");
     // What a scrolling scene takes past the edges, the player brings back.
     const bool scrolls = how.playing && !level.GetAll<SlideSceneController>().empty();
-    for (const Pressable& thing : LevelPressables(level)) {
-        const std::string& name = thing.object.Name();
+    const std::vector<Pressable> things = LevelPressables(level);
+    // In play, what has left the screen or is still moving is not there to be pressed, unless it is pressed now; what
+    // the player drags lies where they put it.
+    const auto away = [&](const Pressable& thing) {
+        return how.playing && (!Overlap(thing.bounds, Camera::View()) || IsMoving(stage, thing.object));
+    };
+    // What the player has dragged lies where they put it; at home, which a scrolling scene carries along, it lies
+    // where the level puts it.
+    const auto dragged = [&](const Pressable& thing) {
+        const auto drag = thing.object.Get<DragController>();
+        return how.playing && drag && Distance(thing.object.Position(), drag->startPos) > Slack;
+    };
+    std::vector<const Pressable*> present;
+    for (const Pressable& thing : things) {
+        if (!thing.surface && !away(thing) && !dragged(thing)) present.push_back(&thing);
+    }
+    Pictures pictures(things, present);
+    for (const Pressable& thing : things) {
+        const std::string name = Called(thing.object);
         if (how.only && !how.only.IsWithin(thing.object)) continue;
-        // In play, what has left the screen or is still moving is not there to be pressed, unless it is pressed now.
-        if (how.playing && !how.only && (!Overlap(thing.bounds, Camera::View()) || IsMoving(stage, thing.object)))
-            continue;
-        // What the player drags lies where they put it: only its size counts.
-        const bool placed = !(how.playing && thing.object.Get<DragController>());
+        if (!how.only && away(thing)) continue;
+        // Of what the player has dragged only its size counts.
+        const bool placed = !dragged(thing);
         const auto fault = [&](std::string problem, std::string text) {
             faults.push_back({name, std::move(problem), fmt::format("{}: {} {}", owner, name, text)});
         };
@@ -260,6 +612,7 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
         if (thing.bounds.max.y > PaperEdge + Slack && thing.object.SortingOrder() < OverPaper) {
             fault("under the paper", fmt::format("reaches under the question's paper ({})", Describe(thing.bounds)));
         }
+        std::vector<Rect> clearOf;
         for (const auto& [button, rect] : gameButtons) {
             if (Overlap(thing.bounds, rect)) {
                 fault("under " + button.Name(),
@@ -267,6 +620,35 @@ std::vector<LayoutFault> CheckShown(const Stage& stage, const std::string& owner
             } else if (const float gap = Gap(thing.shape, rect); gap < ButtonGap - Slack) {
                 fault("by " + button.Name(), fmt::format("stands only {:.2f} from the game's {} ({})", gap,
                                                          button.Name(), Describe(thing.bounds)));
+            } else {
+                clearOf.push_back(rect);
+                continue;
+            }
+            clearOf.push_back({});
+        }
+        const TooNear seen = pictures.Measure(thing, clearOf);
+        for (std::size_t i = 0; i < gameButtons.size(); ++i) {
+            const Nearest& near = seen.buttons[i];
+            if (!near.cells) continue;
+            const std::string& button = gameButtons[i].first.Name();
+            if (near.distance <= 0) {
+                fault("picture under " + button,
+                      fmt::format("shows its picture under the game's {} ({})", button, Describe(*near.cells)));
+            } else {
+                fault("picture by " + button, fmt::format("shows its picture only {:.2f} from the game's {} ({})",
+                                                          near.distance, button, Describe(*near.cells)));
+            }
+        }
+        for (const auto& [other, near] : seen.things) {
+            const std::string by = Called(other->object);
+            if (near.distance <= 0) {
+                fault("picture on " + by,
+                      fmt::format("shows its picture on {}'s press area, where a finger presses {} ({})", by, by,
+                                  Describe(*near.cells)));
+            } else {
+                fault("picture by " + by,
+                      fmt::format("shows its picture only {:.2f} from {}'s press area, outside its own ({})",
+                                  near.distance, by, Describe(*near.cells)));
             }
         }
     }
