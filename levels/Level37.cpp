@@ -38,9 +38,10 @@ class Level37 final : public PlatformerHero {
     void Fall() override {
         if (IsDecided()) return;
         Splash();
-        // The water carries her splash to the middle, under the cross.
+        // The water carries her splash towards the middle, beside the cross there, which would hide her face if it
+        // stood over her.
         const SceneObject hero = player->Object();
-        hero.TweenX(0, 0.4f);
+        hero.TweenX(-0.8f, 0.4f);
         PlatformerHero::Fall();
     }
 
