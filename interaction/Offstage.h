@@ -15,3 +15,7 @@ public:
 /// Marks a thing that its neighbours leave no room to be a finger wide, such as one matchstick of a sum; the layout
 /// check lets it be smaller. The player must aim, so keep it rare.
 class Crowded final : public Component {};
+
+/// Marks a part of a pressed thing's picture that no finger aims at, such as the wind that a fan blows: the layout
+/// check leaves it out of the thing's picture. It must take no press of its own, or a finger would find it there.
+class Unaimed final : public Component {};

@@ -246,6 +246,14 @@ const AlphaMask* MaskOf(Texture& texture) {
     return at->second.alpha.empty() ? nullptr : &at->second;
 }
 
+/// Whether `part`, or what carries it up to `thing`, is marked as a part of the picture that no finger aims at.
+bool IsUnaimed(SceneObject part, SceneObject thing) {
+    for (SceneObject at = part; at && at != thing; at = at.Parent()) {
+        if (at.Get<Unaimed>()) return true;
+    }
+    return false;
+}
+
 /// Where a pressable thing's picture shows, as drawn now: its own pictures and those of what it carries, but not of
 /// what is pressed by itself. Each cell holds the place in the drawing order of its frontmost part there, plus one;
 /// zero where nothing of it shows.
@@ -487,6 +495,7 @@ private:
         for (const Placement& at : placed) {
             const SceneObject part(at.node);
             if (!part.IsWithin(thing.object)) continue;
+            if (IsUnaimed(part, thing.object)) continue;
             // What lies on it but is pressed by itself is a picture of its own.
             const bool ownThing = std::ranges::any_of(things, [&](const Pressable& other) {
                 return other.object != thing.object && other.object.IsWithin(thing.object) &&
