@@ -236,8 +236,9 @@ TEST(LayoutCheckTest, MeasuresWhatIsPressedByItsPicture) {
         IsEmpty());
     // What no finger aims at and that takes no press, such as the wind a fan blows, is left out of its picture.
     const auto fan = [](const std::string& mark) {
-        return Log("Fan", "0 -2.8", Raised + "<Object order='-1'>" + mark +
-                                        "<Fill color='#a0c0e0' rect='-0.3 -0.9 0.3 -0.4'/></Object>");
+        return Log(
+            "Fan", "0 -2.8",
+            Raised + "<Object order='-1'>" + mark + "<Fill color='#a0c0e0' rect='-0.3 -0.9 0.3 -0.4'/></Object>");
     };
     EXPECT_THAT(Check(fan(""), Reference), Contains(HasSubstr("Fan shows its picture")));
     EXPECT_THAT(Check(fan("<Unaimed/>"), Reference), IsEmpty());
