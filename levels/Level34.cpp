@@ -41,6 +41,7 @@ class Level34 final : public BaseLevel {
         }
         if (holdTime <= 2) return;
         clip.SetSprite(lockSprite);
+        clip.SetAngle(0);
         StartRoutine(SwapSheets());
     }
 
