@@ -44,7 +44,7 @@ class Level16 final : public BaseLevel {
         tree.Child("Roots").Show();
         treePar.TweenAngle(-90, 0.5f).SetEase(Ease::OutCirc);
         // Laid on the lawn at the fence's foot, clear of the trimmer's shaft, its crown stopping short of her.
-        treePar.TweenLocalPosition({-0.85f, 0.95f}, 0.5f).SetRelative().SetEase(Ease::OutBack);
+        treePar.TweenLocalPosition({-0.35f, 0.95f}, 0.5f).SetRelative().SetEase(Ease::OutBack);
     }
 
     void SetSpeed(SceneObject button) {
