@@ -128,3 +128,14 @@ void SelectLevelPanel::ImageShake() {
     GetGameObject("Bg").SetSprite(set.at(3));
     CurrentLevelShake(currentIconTrans);
 }
+
+float SelectLevelPanel::RowBottom(int slot, SceneObject frame) const {
+    float bottom = RectIn(GetGameObject(fmt::format("LevelIndex{}", slot)), frame).min.y;
+    for (const char* mark : {"Right", "Current"})
+        bottom = std::min(bottom, RectIn(GetGameObject(fmt::format("{}{}", mark, slot)), frame).min.y);
+    return bottom;
+}
+
+float SelectLevelPanel::ArrowsTop(SceneObject frame) const {
+    return std::max(RectIn(GetGameObject("Pre"), frame).max.y, RectIn(GetGameObject("NextIcon"), frame).max.y);
+}

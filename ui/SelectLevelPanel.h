@@ -11,6 +11,12 @@ public:
     void Hide() override;
     void OnBtnClick(std::string_view btnName) override;
 
+    // Where a panel opened over the grid may stand, in `frame`'s units.
+    /// The bottom of the row that holds `slot`, its tick and marker included.
+    float RowBottom(int slot, SceneObject frame) const;
+    /// The top of the page arrows.
+    float ArrowsTop(SceneObject frame) const;
+
 private:
     void SetPostion() const;
     void SetPage(int pageNum);

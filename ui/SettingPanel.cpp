@@ -25,11 +25,8 @@ float SettingPanel::PlaceCard() const {
     // Its edges would otherwise end on the first row's ticks and marker, or on the page arrows: it keeps to the gap
     // between them, smaller where the gap is short, and clear of the marks where even a card of the smallest buttons
     // would not fit.
-    float marks = RectIn(select->GetGameObject("LevelIndex1"), fit).min.y;
-    for (const char* mark : {"Right1", "Current1"})
-        marks = std::min(marks, RectIn(select->GetGameObject(mark), fit).min.y);
-    const float arrows =
-        std::max(RectIn(select->GetGameObject("Pre"), fit).max.y, RectIn(select->GetGameObject("NextIcon"), fit).max.y);
+    const float marks = select->RowBottom(1, fit);
+    const float arrows = select->ArrowsTop(fit);
     constexpr float clear = 24;
     // The close button stands out over its top corner.
     card.SetScale(1);

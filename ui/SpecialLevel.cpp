@@ -55,11 +55,9 @@ void SpecialLevel::SetRatio() const {
     // where the gap is short, the tiles are smaller, still well over a finger wide.
     float grid = 0, arrows = 0;
     if (taNum == FromLevelSelect) {
-        grid =
-            std::min(RectIn(below.Find("LevelIndex7"), belowFit).min.y, RectIn(below.Find("Right7"), belowFit).min.y);
-        arrows = std::max(RectIn(below.Find("Pre"), belowFit).max.y, RectIn(below.Find("NextIcon"), belowFit).max.y);
-        grid -= 12;
-        arrows += 12;
+        const auto select = ui.GetPanel<SelectLevelPanel>();
+        grid = select->RowBottom(7, belowFit) - 12;
+        arrows = select->ArrowsTop(belowFit) + 12;
         const float fingerTiles = FingerWidth * 1.25f / (tileWidth * scale);
         tiles = std::max(std::min(smallest, fingerTiles), std::min(tiles, (grid - arrows) / (fullHeight * scale)));
     }
