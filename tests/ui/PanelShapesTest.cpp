@@ -43,12 +43,12 @@ constexpr float Clear = 0.0015f;
 
 class PanelShapesTest : public GameTest {
 protected:
-    /// A fresh install on that screen with the trick mode open, showing the panel.
+    /// A fresh install on that screen, at that highest level (by default with the trick mode open), showing the panel.
     template <typename Panel>
-    void Open(PixelSize screen) {
+    void Open(PixelSize screen, int highest = 20) {
         stage.device.screen = screen;
         stage.Launch();
-        Stored().SetInt("HighestNum", 20);
+        Stored().SetInt("HighestNum", highest);
         UIManager::Instance->ShowPanel<Panel>();
         stage.Run(1);
     }
@@ -91,11 +91,7 @@ TEST_F(PanelShapesTest, WithoutTheTrickProgressThePictureAndTheButtonsCloseUp) {
 TEST_F(PanelShapesTest, WithTheTrickProgressThePictureAndTheProgressCloseUp) {
     for (const PixelSize screen : ShapesAndNeighbours()) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        stage.device.screen = screen;
-        stage.Launch();
-        Stored().SetInt("HighestNum", 5);
-        UIManager::Instance->ShowPanel<WinPanel>();
-        stage.Run(1);
+        Open<WinPanel>(screen, 5);
         const Rect rays = OnScreen(stage.Find("WinPanel/Cheer").Child(0));
         const Rect progress = OnScreen(stage.Find("WinPanel/TrickBgImg"));
         EXPECT_LT(rays.min.y - progress.max.y, 0.06f);
@@ -132,11 +128,7 @@ TEST_F(PanelShapesTest, TheSpecialLevelsOverTheLevelCompleteScreenCoverTheirButt
     for (const PixelSize screen : EveryShape) {
         for (const int highest : {1, 20}) {
             SCOPED_TRACE(fmt::format("{}x{}, highest level {}", screen.x, screen.y, highest));
-            stage.device.screen = screen;
-            stage.Launch();
-            Stored().SetInt("HighestNum", highest);
-            UIManager::Instance->ShowPanel<WinPanel>();
-            stage.Run(1);
+            Open<WinPanel>(screen, highest);
             SpecialLevel::Open(SpecialLevel::FromWinPanel);
             stage.Run(1);
             const Rect strip = OnScreen(stage.Find("SpecialLevel/SpecialLevelScrollView"));
@@ -175,11 +167,7 @@ TEST_F(PanelShapesTest, TheSettingsOverTheLevelSelectKeepBetweenTheFirstRowAndTh
     for (const PixelSize screen : ShapesAndNeighbours()) {
         for (const int highest : {20, 2}) {
             SCOPED_TRACE(fmt::format("{}x{}, highest level {}", screen.x, screen.y, highest));
-            stage.device.screen = screen;
-            stage.Launch();
-            Stored().SetInt("HighestNum", highest);
-            UIManager::Instance->ShowPanel<SelectLevelPanel>();
-            stage.Run(1);
+            Open<SelectLevelPanel>(screen, highest);
             UIManager::Instance->ShowPanel<SettingPanel>();
             stage.Run(1);
             Rect card = OnScreen(stage.Find("SettingPanel/Back"));
@@ -197,11 +185,7 @@ TEST_F(PanelShapesTest, TheSettingsOverTheLevelSelectKeepBetweenTheFirstRowAndTh
 TEST_F(PanelShapesTest, TheAdsNotReadyNoticeLeavesTheFacesAndTheQuestionInSight) {
     for (const PixelSize screen : ShapesAndNeighbours()) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        stage.device.screen = screen;
-        stage.Launch();
-        Stored().SetInt("HighestNum", 5);
-        UIManager::Instance->ShowPanel<WinPanel>();
-        stage.Run(1);
+        Open<WinPanel>(screen, 5);
         UIManager::Instance->ShowPanel<LoadingPanel>();
         stage.Run(0.6f);
         const Rect notice = OnScreen(stage.Find("LoadingPanel/Fit").Child(0));
